@@ -26,11 +26,11 @@ void Game::writeToLog(std::wstring_view message) { debugLog->write(message); }
 
 void Game::runMainLoop() {
     timer->restart();
-    while (currentState != Exiting) runOnePass();
+    while (currentState != Exiting) runPass();
     graphics->releaseAll();
 }
 
-void Game::runOnePass() {
+void Game::runPass() {
     os->pumpMessages();
     input->processFrameInput(*this);
 

@@ -32,6 +32,8 @@ public:
     // Runs frames until the state is Exiting, then releases the graphics.
     void runMainLoop();
     void writeToLog(std::wstring_view text);
+    // One pass of the main loop: one frame.
+    void runPass();
 
     GameState currentState = MainMenu;
     bool levelLoaded = false;  // level, snowballs and collision context built: entering Playing resumes
@@ -51,7 +53,4 @@ public:
     // The handlers made at start-up; the screens built during play keep their own.
     std::unique_ptr<ButtonEventHandler> buttonHandler;
     std::unique_ptr<KeyEventHandler> keyHandler;
-
-private:
-    void runOnePass();
 };

@@ -4,12 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include "core/EventHandlers.h"
 #include "gui/GuiButton.h"
 #include "gui/GuiOverlay.h"
 
 class Game;
 class RenderList;
-class ButtonEventHandler;
 
 // One screen of overlays and buttons. A button may sit on several screens (the shared "Quit"), so screens
 // share their buttons.
