@@ -14,6 +14,7 @@ namespace testing {
 
 void resetAll() {
     detail::resetMessageBoxes();
+    detail::resetKeys();
 }
 
 }  // namespace testing

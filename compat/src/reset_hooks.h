@@ -3,4 +3,5 @@
 
 namespace compat::detail {
 void resetMessageBoxes();
+void resetKeys();
 }
