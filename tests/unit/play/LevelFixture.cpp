@@ -6,7 +6,9 @@
 #include <compat/testing.h>
 #include <fstream>
 
+#include "core/DebugLog.h"
 #include "world/GameWorld.h"
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -53,6 +55,8 @@ PlayFixture::PlayFixture() {
     compat::setHostMode(compat::HostMode::Headless);
     compat::testing::resetAll();
     t = std::make_unique<TestGame>();
+    logPath = folder.pathOf("DebugOutput.txt");
+    t->game.debugLog = std::make_unique<DebugLog>(logPath);
     useLevel(standardSetup(), standardBackground(), standardFloor());
 }
 
@@ -67,3 +71,10 @@ void PlayFixture::useLevel(const std::string& setup, const std::string& backgrou
 }
 
 AnimatedSprite& PlayFixture::player() const { return *t->game.world->spriteManager.player; }
+
+std::string PlayFixture::logText() const {
+    std::ifstream file(std::filesystem::path(logPath), std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}

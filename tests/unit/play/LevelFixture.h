@@ -48,6 +48,10 @@ struct PlayFixture {
 
     AnimatedSprite& player() const;
 
+    // The game's log, moved into the folder so that tests running side by side do not share one file.
+    std::string logText() const;
+
     DesignFolder folder;
+    std::wstring logPath;
     std::unique_ptr<TestGame> t;
 };
