@@ -13,7 +13,9 @@ std::bitset<256> scriptedKeysDown;
 }
 
 namespace detail {
-void resetKeys() { scriptedKeysDown.reset(); }
+void resetKeys() {
+    scriptedKeysDown.reset();
+}
 }  // namespace detail
 
 namespace testing {

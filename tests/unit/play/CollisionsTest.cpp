@@ -69,8 +69,8 @@ TEST_F(Collisions, ThePlayerStaysInsideTheLevelJudgedByItsBox) {
     struct Case {
         float boxX, x, xAfter;
     };
-    const Case cases[] = {{0, -5, 1}, {-3, -3, 1}, {0.5f, 0.5f, 0.5f}, {2048, 2050, 2048 - 64},
-                          {2047.5f, 2047.5f, 2047.5f}};
+    const Case cases[] = {
+        {0, -5, 1}, {-3, -3, 1}, {0.5f, 0.5f, 0.5f}, {2048, 2050, 2048 - 64}, {2047.5f, 2047.5f, 2047.5f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.boxX);
         player().boundingBox.x = c.boxX;

@@ -1,7 +1,7 @@
+#include <compat/testing.h>
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <compat/testing.h>
 #include <functional>
 
 #include "LevelFixture.h"
@@ -48,7 +48,12 @@ TEST_F(KeyControls, TheEffectsOfTheKeysInPlay) {
         {"D pressed starts running right", [](KeyGame& f) { f.press(keyD); }, 1, true, 3, 0, 506, 6},
         {"Right held runs without a new animation", [](KeyGame& f) { f.hold(VK_RIGHT); }, 0, true, 3, 0, 506,
          60},
-        {"left wins over right", [](KeyGame& f) { f.hold(keyA); f.hold(VK_RIGHT); }, 0, false, -3, 0, 494, 60},
+        {"left wins over right",
+         [](KeyGame& f) {
+             f.hold(keyA);
+             f.hold(VK_RIGHT);
+         },
+         0, false, -3, 0, 494, 60},
         {"Space without a run key jumps in the standing pose", [](KeyGame& f) { f.press(VK_SPACE); }, 0, true,
          0, -25, 500, 6},
         {"W while running right jumps right",

@@ -1,14 +1,14 @@
 #include "LevelFixture.h"
 
+#include <compat/testing.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <compat/testing.h>
 #include <fstream>
+#include <sstream>
 
 #include "core/DebugLog.h"
 #include "world/GameWorld.h"
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -29,7 +29,9 @@ std::wstring DesignFolder::write(const std::string& name, const std::string& tex
     return pathOf(name);
 }
 
-std::string standardSetup() { return "2048,768,16,6,128,128,64,64\n"; }
+std::string standardSetup() {
+    return "2048,768,16,6,128,128,64,64\n";
+}
 
 std::string standardBackground() {
     std::string text;
@@ -60,9 +62,12 @@ PlayFixture::PlayFixture() {
     useLevel(standardSetup(), standardBackground(), standardFloor());
 }
 
-PlayFixture::~PlayFixture() { compat::testing::resetAll(); }
+PlayFixture::~PlayFixture() {
+    compat::testing::resetAll();
+}
 
-void PlayFixture::useLevel(const std::string& setup, const std::string& background, const std::string& floor) {
+void PlayFixture::useLevel(const std::string& setup, const std::string& background,
+                           const std::string& floor) {
     auto& files = t->game.world->levelFiles;
     files.clear();
     files.push_back(folder.write("Setup.csv", setup));
@@ -70,7 +75,9 @@ void PlayFixture::useLevel(const std::string& setup, const std::string& backgrou
     files.push_back(folder.write("Floor.csv", floor));
 }
 
-AnimatedSprite& PlayFixture::player() const { return *t->game.world->spriteManager.player; }
+AnimatedSprite& PlayFixture::player() const {
+    return *t->game.world->spriteManager.player;
+}
 
 std::string PlayFixture::logText() const {
     std::ifstream file(std::filesystem::path(logPath), std::ios::binary);

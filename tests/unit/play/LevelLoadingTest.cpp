@@ -1,7 +1,6 @@
+#include <compat/testing.h>
 #include <gtest/gtest.h>
 #include <windows.h>
-
-#include <compat/testing.h>
 
 #include "LevelFixture.h"
 #include "world/GameWorld.h"
@@ -10,10 +9,14 @@
 namespace {
 
 const wchar_t* const worldPictures[] = {
-    L"textures/world/tiles/mountanBackground.bmp", L"textures/world/tiles/iceBackground.bmp",
-    L"textures/world/tiles/mountanBackground2.bmp", L"textures/world/tiles/iceBackground2.bmp",
-    L"textures/world/tiles/snow.bmp",              L"textures/world/tiles/ice.bmp",
-    L"textures/world/tiles/blank.bmp",             L"textures/world/particles/bigSnowBall.bmp",
+    L"textures/world/tiles/mountanBackground.bmp",
+    L"textures/world/tiles/iceBackground.bmp",
+    L"textures/world/tiles/mountanBackground2.bmp",
+    L"textures/world/tiles/iceBackground2.bmp",
+    L"textures/world/tiles/snow.bmp",
+    L"textures/world/tiles/ice.bmp",
+    L"textures/world/tiles/blank.bmp",
+    L"textures/world/particles/bigSnowBall.bmp",
     L"textures/world/particles/snowBall.bmp",
 };
 
@@ -26,7 +29,8 @@ struct LevelLoading : PlayFixture, ::testing::Test {};
 }  // namespace
 
 TEST_F(LevelLoading, TheStandardSetupBuildsBothLayersAndThePlayer) {
-    useLevel("2048,768,16,6,128,128,64,64,999\n", standardBackground() + "3,3,3\n", standardFloor() + "4,4\n");
+    useLevel("2048,768,16,6,128,128,64,64,999\n", standardBackground() + "3,3,3\n",
+             standardFloor() + "4,4\n");
     start();
     const GameWorld& world = *t->game.world;
     ASSERT_EQ(t->game.currentState, Playing);
@@ -119,9 +123,11 @@ TEST_F(LevelLoading, ASecondNewGameBuildsAnIdenticalWorld) {
     auto snapshot = [this] {
         std::vector<std::int32_t> ids;
         for (const auto& layer : t->game.world->layers) {
-            for (const Tile& tile : dynamic_cast<const TiledLayer&>(*layer).tiles) ids.push_back(tile.textureId);
+            for (const Tile& tile : dynamic_cast<const TiledLayer&>(*layer).tiles)
+                ids.push_back(tile.textureId);
         }
-        for (const auto& frames : player().spriteType->animationFrames) ids.insert(ids.end(), frames.begin(), frames.end());
+        for (const auto& frames : player().spriteType->animationFrames)
+            ids.insert(ids.end(), frames.begin(), frames.end());
         return ids;
     };
     start();
@@ -138,10 +144,10 @@ TEST_F(LevelLoading, ALevelThatCannotBeBuiltIsReportedAndNotPlayed) {
     struct Case {
         const char* name;
         std::string setup, background, floor;
-        int registeredFiles;       // the first so many of the three
+        int registeredFiles;  // the first so many of the three
         const wchar_t* failingPicture;
-        std::wstring fileNamed;    // the file the report names
-        std::wstring words;        // what it says is wrong
+        std::wstring fileNamed;  // the file the report names
+        std::wstring words;      // what it says is wrong
     };
     const std::string bg = standardBackground();
     const std::string fl = standardFloor();
@@ -192,7 +198,8 @@ TEST_F(LevelLoading, ALevelThatCannotBeBuiltIsReportedAndNotPlayed) {
         const auto& boxes = compat::testing::shownMessageBoxes();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].style, static_cast<unsigned>(MB_OK | MB_ICONERROR));
-        EXPECT_NE(boxes[0].text.find(c.fileNamed), std::wstring::npos) << testing::PrintToString(boxes[0].text);
+        EXPECT_NE(boxes[0].text.find(c.fileNamed), std::wstring::npos)
+            << testing::PrintToString(boxes[0].text);
         EXPECT_NE(boxes[0].text.find(c.words), std::wstring::npos) << testing::PrintToString(boxes[0].text);
 
         // The same words as a line of the log.

@@ -1,7 +1,6 @@
+#include <compat/testing.h>
 #include <gtest/gtest.h>
 #include <windows.h>
-
-#include <compat/testing.h>
 
 #include "LevelFixture.h"
 #include "game/CollisionContext.h"

@@ -1,9 +1,9 @@
 // Plays the rules frame by frame through the real main-loop pass (input, collisions, sprite update,
 // snowball move, score line) with a scripted key table, and no window.
+#include <compat/testing.h>
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <compat/testing.h>
 #include <functional>
 #include <map>
 
@@ -16,7 +16,9 @@ namespace {
 
 constexpr int keyD = 0x44;
 
-std::time_t fixedClock() { return 1234567890; }
+std::time_t fixedClock() {
+    return 1234567890;
+}
 
 struct Simulation : PlayFixture, ::testing::Test {
     void SetUp() override {
@@ -35,8 +37,8 @@ struct Simulation : PlayFixture, ::testing::Test {
     void TearDown() override { setCalendarClock(nullptr); }
 
     int frame = 0;
-    std::vector<int> held;                         // keys held on every frame
-    std::map<int, std::function<void()>> script;   // what happens at the start of a given frame
+    std::vector<int> held;                        // keys held on every frame
+    std::map<int, std::function<void()>> script;  // what happens at the start of a given frame
 };
 
 }  // namespace
@@ -51,8 +53,8 @@ TEST_F(Simulation, AJumpFromTheFloorRisesAndFallsBackToIt) {
         EXPECT_LE(player().physics.velocityY, 100);
     }
     // The impulse -25 moves twice per frame; from the second frame gravity adds 3 before each move.
-    EXPECT_EQ(heights, (std::vector<float>{600, 556, 518, 486, 460, 440, 426, 418, 416, 420, 430, 446, 468, 496,
-                                           530, 570, 616, 668, 650}));
+    EXPECT_EQ(heights, (std::vector<float>{600, 556, 518, 486, 460, 440, 426, 418, 416, 420, 430, 446, 468,
+                                           496, 530, 570, 616, 668, 650}));
     EXPECT_FALSE(player().airborne);
     EXPECT_FLOAT_EQ(player().physics.velocityY, 0);
     EXPECT_EQ(player().currentState, 0) << "a jump without a run key stays in the standing pose";

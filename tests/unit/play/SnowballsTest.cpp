@@ -11,7 +11,9 @@ struct Snowballs : PlayFixture, ::testing::Test {
     void SetUp() override { start(); }
     void TearDown() override { setCalendarClock(nullptr); }
 };
-std::time_t fixedClock() { return 1700000000; }
+std::time_t fixedClock() {
+    return 1700000000;
+}
 }  // namespace
 
 TEST_F(Snowballs, FiftyOfTwoKindsStartBeyondTheLevel) {

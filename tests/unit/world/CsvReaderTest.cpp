@@ -26,7 +26,8 @@ TEST(CsvReader, ReadsEveryCellAsTheDesignFilesNeed) {
         {"letters before digits read 0, a sign is kept", "7,,x9,-3\n", {7, 0, 0, -3}},
         {"leading blanks and trailing characters", " 5,5 ,\t+6,12abc\n", {5, 5, 6, 12}},
         {"a sign without digits", "-,+\n", {0, 0}},
-        {"values beyond int clamp", "2147483647,2147483648,-2147483648,-2147483649,99999999999999999999\n",
+        {"values beyond int clamp",
+         "2147483647,2147483648,-2147483648,-2147483649,99999999999999999999\n",
          {INT_MAX, INT_MAX, INT_MIN, INT_MIN, INT_MAX}},
         {"an empty file", "", {}},
     };

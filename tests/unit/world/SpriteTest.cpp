@@ -143,7 +143,8 @@ TEST(PhysicalProperties, VelocitiesAreClampedToAHundred) {
     struct Case {
         float given, kept;
     };
-    for (const Case c : {Case{250, 100}, Case{-101, -100}, Case{-3, -3}, Case{100, 100}, Case{99.5f, 99.5f}}) {
+    for (const Case c :
+         {Case{250, 100}, Case{-101, -100}, Case{-3, -3}, Case{100, 100}, Case{99.5f, 99.5f}}) {
         PhysicalProperties p;
         p.setVelocityX(c.given);
         p.setVelocityY(c.given);

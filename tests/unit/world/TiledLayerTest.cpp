@@ -13,7 +13,9 @@ TiledLayer numberedLayer(int columns, int rows, int tileSize) {
     return layer;
 }
 
-Viewport viewportAt(int x, int y) { return Viewport{x, y, 1024, 767, 0, 0}; }
+Viewport viewportAt(int x, int y) {
+    return Viewport{x, y, 1024, 767, 0, 0};
+}
 
 }  // namespace
 
