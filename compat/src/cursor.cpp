@@ -34,8 +34,12 @@ void resetCursor() {
 }  // namespace detail
 
 namespace testing {
-int cursorShowCount() { return showCount; }
-bool cursorFromFileIsSet() { return detail::iconFromHandle(currentCursor) != nullptr; }
+int cursorShowCount() {
+    return showCount;
+}
+bool cursorFromFileIsSet() {
+    return detail::iconFromHandle(currentCursor) != nullptr;
+}
 }  // namespace testing
 }  // namespace compat
 
@@ -44,7 +48,8 @@ HCURSOR WINAPI LoadCursorFromFileW(LPCWSTR lpFileName) {
     if (!lpFileName) return nullptr;
     std::ifstream file(detail::toUtf8(lpFileName), std::ios::binary);
     if (!file) return nullptr;
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
+                                          std::istreambuf_iterator<char>()};
     auto image = detail::readIconFile(bytes.data(), bytes.size(), 32, 32);
     if (!image) return nullptr;
 

@@ -8,7 +8,7 @@ namespace compat::detail {
 namespace {
 
 class Reader {
-public:
+  public:
     Reader(const std::uint8_t* data, std::size_t size) : data(data), size(size) {}
     bool has(std::size_t offset, std::size_t count) const { return offset <= size && count <= size - offset; }
     std::uint32_t u8(std::size_t at) const { return data[at]; }
@@ -16,7 +16,7 @@ public:
     std::uint32_t u32(std::size_t at) const { return u16(at) | (u16(at + 2) << 16); }
     std::int32_t s32(std::size_t at) const { return static_cast<std::int32_t>(u32(at)); }
 
-private:
+  private:
     const std::uint8_t* data;
     std::size_t size;
 };
@@ -45,7 +45,8 @@ std::optional<IconImage> decodeBitmap(const Reader& in, const Entry& entry) {
     const std::uint32_t compression = in.u32(base + 16);
     std::uint32_t colorsUsed = in.u32(base + 32);
     if (width <= 0 || height <= 0 || width > 256 || height > 256 || compression != 0) return std::nullopt;
-    if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 24 && bitCount != 32) return std::nullopt;
+    if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 24 && bitCount != 32)
+        return std::nullopt;
     if (bitCount <= 8 && (colorsUsed == 0 || colorsUsed > (1u << bitCount))) colorsUsed = 1u << bitCount;
     if (bitCount > 8) colorsUsed = 0;
 
@@ -54,7 +55,8 @@ std::optional<IconImage> decodeBitmap(const Reader& in, const Entry& entry) {
     const std::size_t colorRow = rowBytes(width, bitCount);
     const std::size_t maskBits = colorBits + colorRow * static_cast<std::size_t>(height);
     const std::size_t maskRow = rowBytes(width, 1);
-    if (!in.has(palette, maskBits + maskRow * static_cast<std::size_t>(height) - palette)) return std::nullopt;
+    if (!in.has(palette, maskBits + maskRow * static_cast<std::size_t>(height) - palette))
+        return std::nullopt;
 
     IconImage image;
     image.width = width;
@@ -72,7 +74,8 @@ std::optional<IconImage> decodeBitmap(const Reader& in, const Entry& entry) {
                 pixel = in.u32(row + ux * 4);
                 anyAlpha = anyAlpha || (pixel >> 24) != 0;
             } else if (bitCount == 24) {
-                pixel = in.u8(row + ux * 3) | (in.u8(row + ux * 3 + 1) << 8) | (in.u8(row + ux * 3 + 2) << 16);
+                pixel =
+                    in.u8(row + ux * 3) | (in.u8(row + ux * 3 + 1) << 8) | (in.u8(row + ux * 3 + 2) << 16);
             } else {
                 const std::size_t bitIndex = ux * static_cast<std::size_t>(bitCount);
                 const std::uint32_t byte = in.u8(row + bitIndex / 8);

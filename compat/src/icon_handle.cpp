@@ -27,7 +27,8 @@ SDL_Surface* surfaceOf(const IconImage& image) {
     if (!surface) return nullptr;
     for (int y = 0; y < image.height; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < image.width; ++x) row[x] = image.argb[static_cast<std::size_t>(y * image.width + x)];
+        for (int x = 0; x < image.width; ++x)
+            row[x] = image.argb[static_cast<std::size_t>(y * image.width + x)];
     }
     return surface;
 }

@@ -11,11 +11,15 @@ POINT scriptedPointer{0, 0};
 }
 
 namespace detail {
-void resetPointer() { scriptedPointer = POINT{0, 0}; }
+void resetPointer() {
+    scriptedPointer = POINT{0, 0};
+}
 }  // namespace detail
 
 namespace testing {
-void setPointer(int x, int y) { scriptedPointer = POINT{x, y}; }
+void setPointer(int x, int y) {
+    scriptedPointer = POINT{x, y};
+}
 }  // namespace testing
 }  // namespace compat
 

@@ -16,7 +16,9 @@ constexpr UINT maximumPeriod = 1000000;
 std::uint32_t virtualMillis = 0;
 UINT lastPeriod = 0;
 
-bool headless() { return hostMode() == HostMode::Headless; }
+bool headless() {
+    return hostMode() == HostMode::Headless;
+}
 
 }  // namespace
 
@@ -28,10 +30,18 @@ void resetTime() {
 }  // namespace detail
 
 namespace testing {
-void setClock(std::uint32_t millis) { virtualMillis = millis; }
-void advanceClock(std::uint32_t millis) { virtualMillis += millis; }
-std::uint32_t clockMillis() { return virtualMillis; }
-unsigned timerPeriod() { return lastPeriod; }
+void setClock(std::uint32_t millis) {
+    virtualMillis = millis;
+}
+void advanceClock(std::uint32_t millis) {
+    virtualMillis += millis;
+}
+std::uint32_t clockMillis() {
+    return virtualMillis;
+}
+unsigned timerPeriod() {
+    return lastPeriod;
+}
 }  // namespace testing
 }  // namespace compat
 

@@ -6,7 +6,7 @@ namespace compat::detail {
 namespace {
 std::vector<WindowClass> classes;
 constexpr ATOM firstAtom = 0xC000;  // where Windows numbers registered classes from
-}
+}  // namespace
 
 const WindowClass* findWindowClass(LPCWSTR name) {
     if (!name) return nullptr;
@@ -16,13 +16,16 @@ const WindowClass* findWindowClass(LPCWSTR name) {
     return nullptr;
 }
 
-void resetWindowClasses() { classes.clear(); }
+void resetWindowClasses() {
+    classes.clear();
+}
 
 }  // namespace compat::detail
 
 ATOM WINAPI RegisterClassExW(const WNDCLASSEXW* lpwcx) {
     using namespace compat::detail;
-    if (!lpwcx || lpwcx->cbSize != sizeof(WNDCLASSEXW) || !lpwcx->lpfnWndProc || !lpwcx->lpszClassName) return 0;
+    if (!lpwcx || lpwcx->cbSize != sizeof(WNDCLASSEXW) || !lpwcx->lpfnWndProc || !lpwcx->lpszClassName)
+        return 0;
     if (findWindowClass(lpwcx->lpszClassName)) return 0;  // already registered
     WindowClass windowClass;
     windowClass.name = lpwcx->lpszClassName;

@@ -43,11 +43,15 @@ bool createSdlWindow(detail::Window& window, int x, int y, int width, int height
 }  // namespace
 
 namespace detail {
-void resetWindowCreation() { failCreation = false; }
+void resetWindowCreation() {
+    failCreation = false;
+}
 }  // namespace detail
 
 namespace testing {
-void failWindowCreation(bool fail) { failCreation = fail; }
+void failWindowCreation(bool fail) {
+    failCreation = fail;
+}
 
 void setWindowFocus(bool focused) {
     if (detail::Window* window = detail::newestWindow()) window->headlessFocus = focused;

@@ -16,11 +16,14 @@ Window* windowFromHandle(HWND handle) {
     return nullptr;
 }
 
-HWND handleOf(const Window* window) { return reinterpret_cast<HWND>(const_cast<Window*>(window)); }
+HWND handleOf(const Window* window) {
+    return reinterpret_cast<HWND>(const_cast<Window*>(window));
+}
 
 Window* windowFromSdlId(Uint32 windowId) {
     for (auto& window : windows) {
-        if (window->sdl && !window->destroyed && SDL_GetWindowID(window->sdl) == windowId) return window.get();
+        if (window->sdl && !window->destroyed && SDL_GetWindowID(window->sdl) == windowId)
+            return window.get();
     }
     return nullptr;
 }
@@ -35,7 +38,9 @@ SDL_Window* sdlWindowFromHandle(HWND handle) {
     return window ? window->sdl : nullptr;
 }
 
-Window& addWindow() { return *windows.emplace_back(std::make_unique<Window>()); }
+Window& addWindow() {
+    return *windows.emplace_back(std::make_unique<Window>());
+}
 
 void markDestroyed(Window& window) {
     window.destroyed = true;

@@ -108,7 +108,9 @@ void closeWindow() {
         detail::postToQueue(detail::handleOf(window), WM_CLOSE, 0, 0);
     }
 }
-std::size_t queuedMessages() { return detail::queue.size() + (detail::quitPending ? 1 : 0); }
+std::size_t queuedMessages() {
+    return detail::queue.size() + (detail::quitPending ? 1 : 0);
+}
 }  // namespace compat::testing
 
 BOOL WINAPI PeekMessageW(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg) {
@@ -136,7 +138,9 @@ BOOL WINAPI PeekMessageW(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFi
 }
 
 // No character messages: the game polls its keys.
-BOOL WINAPI TranslateMessage(const MSG*) { return FALSE; }
+BOOL WINAPI TranslateMessage(const MSG*) {
+    return FALSE;
+}
 
 LRESULT WINAPI DispatchMessageW(const MSG* lpMsg) {
     if (!lpMsg) return 0;

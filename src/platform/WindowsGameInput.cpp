@@ -8,7 +8,9 @@
 #include "gui/GameGui.h"
 
 namespace {
-bool downNow(int virtualKey) { return (GetAsyncKeyState(virtualKey) & 0x8000) != 0; }
+bool downNow(int virtualKey) {
+    return (GetAsyncKeyState(virtualKey) & 0x8000) != 0;
+}
 
 LONG scaleToScreen(LONG position, LONG clientSize, LONG screenSize) {
     if (clientSize <= 0) return position;  // minimised: nothing to scale by
@@ -42,7 +44,8 @@ void WindowsGameInput::processFrameInput(Game& game) {
 }
 
 void WindowsGameInput::handleMouse(Game& game) {
-    if (GuiScreen* screen = game.gui->screenAt(game.currentState)) screen->updateMouseOver(mousePoint.x, mousePoint.y);
+    if (GuiScreen* screen = game.gui->screenAt(game.currentState))
+        screen->updateMouseOver(mousePoint.x, mousePoint.y);
     if (leftButtonDownNow() && keyStates[VK_LBUTTON].pressedThisFrame) {
         // The state is read again: the key handler may have changed it in this frame.
         if (GuiScreen* screen = game.gui->screenAt(game.currentState)) screen->fireButtonCommand(game);
@@ -65,4 +68,6 @@ void WindowsGameInput::updateCursorPosition(GuiCursor* cursor) {
     }
 }
 
-bool WindowsGameInput::leftButtonDownNow() const { return hasFocus() && downNow(VK_LBUTTON); }
+bool WindowsGameInput::leftButtonDownNow() const {
+    return hasFocus() && downNow(VK_LBUTTON);
+}

@@ -7,7 +7,8 @@ namespace {
 Game* activeGame = nullptr;
 HCURSOR blankCursor = nullptr;
 
-// The class has no cursor of its own, so the blank one is put back whenever the system may have shown another.
+// The class has no cursor of its own, so the blank one is put back whenever the system may have shown
+// another.
 void restoreBlankCursor() {
     SetCursor(blankCursor);
     ShowCursor(TRUE);
@@ -30,8 +31,8 @@ WindowsGameOS::WindowsGameOS(Game& game, std::wstring caption, HINSTANCE instanc
         LoadImageW(instance, MAKEINTRESOURCEW(smallIconId), IMAGE_ICON, 32, 32, LR_DEFAULTSIZE));
     RegisterClassExW(&windowClass);
 
-    windowHandle = CreateWindowExW(0, L"GameWindowClass", this->caption.c_str(), WS_OVERLAPPEDWINDOW, 0, 0, 1024,
-                                   768, nullptr, nullptr, instance, nullptr);
+    windowHandle = CreateWindowExW(0, L"GameWindowClass", this->caption.c_str(), WS_OVERLAPPEDWINDOW, 0, 0,
+                                   1024, 768, nullptr, nullptr, instance, nullptr);
 
     blankCursor = LoadCursorFromFileW(L"BlankCursor.cur");
     SetCursor(blankCursor);
@@ -42,7 +43,9 @@ WindowsGameOS::WindowsGameOS(Game& game, std::wstring caption, HINSTANCE instanc
     GetWindowInfo(windowHandle, &windowInfo);
 }
 
-void WindowsGameOS::requestShutdown() { PostMessageW(windowHandle, WM_DESTROY, 0, 0); }
+void WindowsGameOS::requestShutdown() {
+    PostMessageW(windowHandle, WM_DESTROY, 0, 0);
+}
 
 void WindowsGameOS::pumpMessages() {
     MSG message;

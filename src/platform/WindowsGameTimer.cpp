@@ -5,7 +5,9 @@
 #include <mmsystem.h>
 
 namespace {
-std::uint32_t now() { return timeGetTime(); }
+std::uint32_t now() {
+    return timeGetTime();
+}
 
 std::uint32_t minimumPeriod() {
     TIMECAPS caps{};
@@ -34,9 +36,13 @@ std::int32_t WindowsGameTimer::averageActualFps() {
     return average == 0 ? 1000 : static_cast<std::int32_t>(1000 / average);
 }
 
-std::uint32_t WindowsGameTimer::averageSleepMillis() { return frameCount == 0 ? 0 : totalSleepMillis / frameCount; }
+std::uint32_t WindowsGameTimer::averageSleepMillis() {
+    return frameCount == 0 ? 0 : totalSleepMillis / frameCount;
+}
 
-std::uint32_t WindowsGameTimer::minTimerPeriod() { return minimumPeriod(); }
+std::uint32_t WindowsGameTimer::minTimerPeriod() {
+    return minimumPeriod();
+}
 
 void WindowsGameTimer::restart() {
     loopMarkTime = now();

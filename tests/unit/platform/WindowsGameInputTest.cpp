@@ -17,14 +17,14 @@ using compat::testing::setKeyDown;
 using compat::testing::setPointer;
 
 class RecordingButtons : public ButtonEventHandler {
-public:
+  public:
     void handleCommand(Game&, const std::wstring& command) override { commands.push_back(command); }
     std::vector<std::wstring> commands;
 };
 
 // Escape opens state 1, as the in-game menu does.
 class EscapeOpensState1 : public KeyEventHandler {
-public:
+  public:
     void handleKeys(Game& game) override {
         if (game.input->keyStates[VK_ESCAPE].pressedThisFrame) game.currentState = Playing;
     }
@@ -33,7 +33,7 @@ public:
 // A game on fakes whose input is the real service over a headless window; screens 0 and 1 each hold one
 // button at (100, 100) sized 200 x 100.
 class InputTest : public HeadlessTest {
-protected:
+  protected:
     void SetUp() override {
         HeadlessTest::SetUp();
         WNDCLASSEXW windowClass{};

@@ -51,7 +51,7 @@ std::vector<std::uint8_t> blankCursorFile() {
 // Each test in a folder of its own: the window reads the cursor file from the working directory, and the
 // tests run in parallel.
 class WindowTest : public HeadlessTest {
-protected:
+  protected:
     void SetUp() override {
         HeadlessTest::SetUp();
         home = std::filesystem::current_path();
@@ -64,7 +64,8 @@ protected:
         if (withCursorFile) {
             const auto bytes = blankCursorFile();
             std::ofstream(cursorPath, std::ios::binary)
-                .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+                .write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
         }
         auto service = std::make_unique<WindowsGameOS>(test.game, L"Kivarro", nullptr, SW_SHOWDEFAULT);
         os = service.get();
@@ -149,7 +150,8 @@ TEST_F(WindowTest, OneMessageAtMostPerPump) {
 TEST_F(WindowTest, ActivationMovesAndLeavingTheFrameSetTheBlankCursorAgain) {
     start();
     const int before = cursorShowCount();
-    for (UINT message : {WM_ACTIVATE, WM_ACTIVATEAPP, WM_WINDOWPOSCHANGED, WM_NCMOUSELEAVE, WM_MOVE, WM_SIZE}) {
+    for (UINT message :
+         {WM_ACTIVATE, WM_ACTIVATEAPP, WM_WINDOWPOSCHANGED, WM_NCMOUSELEAVE, WM_MOVE, WM_SIZE}) {
         PostMessageW(os->windowHandle, message, 0, 0);
         os->pumpMessages();
     }
@@ -182,7 +184,8 @@ TEST_F(WindowTest, AFileThatIsNoCursorGivesNoCursor) {
     auto truncated = blankCursorFile();
     truncated.resize(100);
     std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(truncated.data()), static_cast<std::streamsize>(truncated.size()));
+        .write(reinterpret_cast<const char*>(truncated.data()),
+               static_cast<std::streamsize>(truncated.size()));
     EXPECT_EQ(LoadCursorFromFileW(L"NotACursor.cur"), nullptr);
     std::remove(path);
     EXPECT_EQ(LoadCursorFromFileW(L"NoSuchFile.cur"), nullptr);

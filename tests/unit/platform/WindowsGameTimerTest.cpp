@@ -11,7 +11,7 @@ using compat::testing::advanceClock;
 using compat::testing::clockMillis;
 
 class TimerTest : public HeadlessTest {
-protected:
+  protected:
     // One frame whose work takes `work` ms on the virtual clock.
     void frame(WindowsGameTimer& timer, std::uint32_t work) {
         advanceClock(work);
@@ -57,9 +57,9 @@ INSTANTIATE_TEST_SUITE_P(At33Fps, WorkedExample,
 TEST_F(TimerTest, TheNextLoopIncludesTheSleepAndTheTotalsAddUp) {
     WindowsGameTimer timer;
     timer.restart();
-    frame(timer, 12);  // sleeps 18
+    frame(timer, 12);                      // sleeps 18
     EXPECT_EQ(timer.lastLoopMillis, 12u);  // the first frame measures from restart
-    frame(timer, 5);   // sleeps 25
+    frame(timer, 5);                       // sleeps 25
     EXPECT_EQ(timer.lastLoopMillis, 18u + 5u);
     EXPECT_EQ(timer.getFrameCount(), 2u);
     EXPECT_EQ(timer.getTotalWorkMillis(), 17u);
