@@ -14,6 +14,9 @@ namespace testing {
 
 void resetAll() {
     detail::resetMessageBoxes();
+    // --- Direct3D ---
+    detail::resetDirect3D();
+    // --- end of Direct3D ---
 }
 
 }  // namespace testing

@@ -3,4 +3,7 @@
 
 namespace compat::detail {
 void resetMessageBoxes();
+// --- Direct3D ---
+void resetDirect3D();
+// --- end of Direct3D ---
 }
