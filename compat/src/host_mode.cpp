@@ -14,6 +14,7 @@ namespace testing {
 
 void resetAll() {
     detail::resetMessageBoxes();
+    detail::resetKeys();
     // --- Direct3D ---
     detail::resetDirect3D();
     // --- end of Direct3D ---

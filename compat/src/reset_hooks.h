@@ -3,6 +3,7 @@
 
 namespace compat::detail {
 void resetMessageBoxes();
+void resetKeys();
 // --- Direct3D ---
 void resetDirect3D();
 // --- end of Direct3D ---

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <vector>
 
 class Game;
@@ -20,3 +21,9 @@ std::vector<Snowball> createSnowballs(Game& game);
 Snowball createSnowball(Game& game, std::int32_t textureId);
 // Once per frame in Playing: rolls every snowball on and brings back those that left the level.
 void moveSnowballs(Game& game);
+
+// The calendar time in seconds that the snowball speeds are seeded from: std::time unless a clock is set.
+// The replay tool and tests set a fixed clock so that a run is repeatable; nullptr restores std::time.
+using CalendarClock = std::time_t (*)();
+void setCalendarClock(CalendarClock clock);
+std::time_t calendarSeconds();

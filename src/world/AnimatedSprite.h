@@ -12,6 +12,9 @@ struct Viewport;
 struct AnimatedSprite {
     // One animation step, with the fixed rules of the player character's jump and attack states.
     void advanceAnimation();
+    // Shows the first frame of the current state at once, without touching the animation's timing, so a
+    // new sprite never shows an unrelated texture before its first step.
+    void showFirstFrame();
 
     PhysicalProperties physics;
     SpriteType* spriteType = nullptr;  // owned by the sprite manager

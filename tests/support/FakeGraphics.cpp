@@ -25,6 +25,7 @@ std::unique_ptr<TextureManager> FakeGraphics::makeTextureManager() {
 
 void FakeGraphics::drawFrame(Game& g) {
     calls.push_back("drawFrame");
+    if (log) log->push_back("drawFrame");
     lastWorldItems = drain(worldRenderList());
     lastGuiItems = drain(guiRenderList());
     lastTexts.clear();

@@ -22,7 +22,10 @@ public:
     void drawTextItem(const TextItem& item) override;
     void setTransparentColor(std::int32_t r, std::int32_t g, std::int32_t b) override;
     void setTextColor(std::int32_t r, std::int32_t g, std::int32_t b) override;
-    void releaseAll() override { ++releaseCount; }
+    void releaseAll() override {
+        ++releaseCount;
+        if (log) log->push_back("releaseAll");
+    }
 
     FakeTextureManager& guiTextures() { return static_cast<FakeTextureManager&>(guiTextureManager()); }
     FakeTextureManager& worldTextures() { return static_cast<FakeTextureManager&>(worldTextureManager()); }
@@ -37,4 +40,6 @@ public:
     std::int32_t textColor = 0;
     // Every call a test may want to see in order ("setTextColor", "setTransparentColor", "drawFrame").
     std::vector<std::string> calls;
+    // When set, drawFrame and releaseAll are also written here, to show their place among the other services.
+    std::vector<std::string>* log = nullptr;
 };

@@ -8,6 +8,7 @@ TestGame::TestGame(bool withStartUp) {
     auto fakeInput = std::make_unique<FakeInput>(calls);
     auto fakeTimer = std::make_unique<FakeTimer>(calls);
     graphics = fakeGraphics.get();
+    graphics->log = &calls;
     os = fakeOS.get();
     input = fakeInput.get();
     timer = fakeTimer.get();

@@ -37,6 +37,9 @@ const std::vector<ShownMessageBox>& shownMessageBoxes();
 // test never waits for a player who is not there. The box then answers what the handler returns.
 void setUnscriptedMessageBoxHandler(std::function<int(const ShownMessageBox&)> handler);
 
+// --- Keys and mouse buttons ------------------------------------------------------------------------
+// GetAsyncKeyState reports the key (a virtual-key code, mouse buttons included) as held while it is down.
+void setKeyDown(int virtualKey, bool down);
 // --- Direct3D ---------------------------------------------------------------------------------------
 struct DisplayMode {
     unsigned width = 0;
