@@ -3,7 +3,17 @@
 
 namespace compat::detail {
 void resetMessageBoxes();
+// --- Window and input ---
 void resetKeys();
+void resetPointer();
+void resetCursor();
+void resetIcons();
+void resetMessageQueue();
+void resetWindowCreation();
+void resetWindows();
+void resetWindowClasses();
+// --- Time ---
+void resetTime();
 // --- Direct3D ---
 void resetDirect3D();
 // --- end of Direct3D ---
