@@ -1,0 +1,3 @@
+#include "core/CopyWideText.h"
+
+std::wstring copyWideText(std::wstring_view text) { return std::wstring(text); }

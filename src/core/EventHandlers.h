@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+class Game;
+
+// The game's reaction to the keyboard, once per frame in every state.
+class KeyEventHandler {
+public:
+    virtual ~KeyEventHandler() = default;
+    virtual void handleKeys(Game& game) = 0;
+};
+
+// Carries out the command of a clicked GUI button.
+class ButtonEventHandler {
+public:
+    virtual ~ButtonEventHandler() = default;
+    virtual void handleCommand(Game& game, const std::wstring& command) = 0;
+};
+
+// Writes the on-screen texts.
+class TextGenerator {
+public:
+    virtual ~TextGenerator() = default;
+    virtual void setUpText(Game& game) = 0;
+    virtual void refreshText(Game& game) = 0;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GameState.h"
+
+class GameGraphics;
+class GameGui;
+class GameInput;
+class GameOS;
+class GameText;
+class GameTimer;
+class GameWorld;
+class DebugLog;
+class ButtonEventHandler;
+class KeyEventHandler;
+struct Snowball;
+struct CollisionContext;
+
+// The one central object: the state, its two flags, the services and everything of the level being played.
+class Game {
+public:
+    Game();
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Every change of state goes through here; it carries out the entry actions of the target state.
+    void changeState(GameState newState);
+    // Runs frames until the state is Exiting, then releases the graphics.
+    void runMainLoop();
+    void writeToLog(std::wstring_view text);
+    // One pass of the main loop: one frame.
+    void runPass();
+
+    GameState currentState = MainMenu;
+    bool levelLoaded = false;  // level, snowballs and collision context built: entering Playing resumes
+    bool inGame = false;       // a game is under way: the menus shown are in-game menus
+    std::vector<Snowball> snowballs;
+    std::unique_ptr<GameGraphics> graphics;
+    std::unique_ptr<GameGui> gui;
+    std::unique_ptr<GameInput> input;
+    std::unique_ptr<GameOS> os;
+    std::unique_ptr<CollisionContext> collisionContext;
+    std::unique_ptr<GameText> text;
+    std::unique_ptr<GameTimer> timer;
+    std::unique_ptr<GameWorld> world;
+    std::wstring logFileName;
+    std::unique_ptr<DebugLog> debugLog;
+
+    // The handlers made at start-up; the screens built during play keep their own.
+    std::unique_ptr<ButtonEventHandler> buttonHandler;
+    std::unique_ptr<KeyEventHandler> keyHandler;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "core/GameGraphics.h"
+#include "core/GameInput.h"
+#include "core/GameOS.h"
+#include "core/GameTimer.h"
+
+class Game;
+
+// The services the platform brings up before the game is put together.
+struct GameServices {
+    std::unique_ptr<GameOS> os;
+    std::unique_ptr<GameGraphics> graphics;
+    std::unique_ptr<GameInput> input;
+    std::unique_ptr<GameTimer> timer;
+};
+
+// The platform-independent end of start-up: stores the services, sets up the score line, builds the menu
+// screens, attaches the button and key handlers and registers the level files.
+void assembleGame(Game& game, GameServices services);

@@ -1,0 +1,150 @@
+#include "game/Collisions.h"
+
+#include <memory>
+
+#include "core/CopyWideText.h"
+#include "core/Game.h"
+#include "core/GameGraphics.h"
+#include "game/CollisionContext.h"
+#include "game/WRButtonEventHandler.h"
+#include "gui/GameGui.h"
+#include "world/GameWorld.h"
+
+namespace {
+
+constexpr float floorY = 650;
+constexpr float gravity = 3;
+constexpr double contactWindow = 13;  // sprite updates ahead within which a snowball counts as met
+
+// Player character states (see Player.cpp).
+constexpr std::int32_t standingRight = 0;
+constexpr std::int32_t runningRight = 1;
+constexpr std::int32_t standingLeft = 2;
+constexpr std::int32_t runningLeft = 3;
+constexpr std::int32_t jumpingRight = 4;
+constexpr std::int32_t jumpingLeft = 5;
+constexpr std::int32_t attackingLeft = 7;
+
+bool isStriking(std::int32_t state) { return state >= jumpingRight && state <= attackingLeft; }
+
+void applyGravityAndLanding(AnimatedSprite& player, PhysicalProperties& physics) {
+    BoundingBox& box = player.boundingBox;
+    if (physics.y < floorY) {
+        physics.setVelocityY(physics.velocityY + physics.accelerationY + gravity);
+        player.airborne = true;
+        box.y = physics.y;
+    }
+    if (physics.y > floorY) {
+        player.frameIndex = 0;
+        if (player.currentState == jumpingLeft) {
+            player.currentState = physics.velocityX < 0 ? runningLeft : standingLeft;
+        } else {
+            player.currentState = physics.velocityX > 0 ? runningRight : standingRight;
+        }
+        physics.y = floorY;
+        physics.setVelocityY(0);
+        player.airborne = false;
+        box.y = floorY;
+    }
+}
+
+// Judged by the box, corrected on the physics: the keyboard controls copy x into the box while running.
+void keepInsideLevel(const AnimatedSprite& player, PhysicalProperties& physics, std::int32_t worldWidth) {
+    const BoundingBox& box = player.boundingBox;
+    if (box.x <= 0) {
+        physics.x = 1;
+    } else if (box.x >= static_cast<float>(worldWidth)) {
+        physics.x = static_cast<float>(worldWidth) - box.width;
+    }
+}
+
+bool isOnScreen(const CollisionContext& context) {
+    const Viewport& view = *context.viewport;
+    const auto sx = static_cast<std::int32_t>(context.snowballX);
+    const auto sy = static_cast<std::int32_t>(context.snowballY);
+    const auto sw = static_cast<std::int32_t>(context.snowballWidth);
+    const auto sh = static_cast<std::int32_t>(context.snowballHeight);
+    return sx + sw > view.x && sy + sh > view.y && sx < view.x + view.width && sy < view.y + view.height;
+}
+
+// Whether the tested snowball meets the player character within the contact window.
+bool meetsPlayer(CollisionContext& context) {
+    const BoundingBox& box = context.player->boundingBox;
+    if (!isOnScreen(context)) return false;
+    if (box.y < context.snowballY || box.y > context.snowballY + context.snowballHeight) return false;
+    const float closingSpeed = context.playerPhysics->velocityX - context.snowballVelocityX;
+    if (closingSpeed == 0) return false;  // equal speeds never meet
+    context.timeToContact = (context.snowballX - box.x) / closingSpeed;
+    return context.timeToContact >= 0 && context.timeToContact < contactWindow;
+}
+
+void testSnowballs(CollisionContext& context, Game& game) {
+    const std::int32_t worldWidth = game.world->worldWidth;
+    // Counted afresh for each snowball: the game-over step runs inside this loop.
+    for (std::size_t i = 0; context.snowballs && i < context.snowballs->size(); ++i) {
+        const Snowball snowball = (*context.snowballs)[i];
+        context.currentSnowball = snowball;
+        context.snowballX = snowball.box->x;
+        context.snowballY = snowball.box->y;
+        context.snowballWidth = snowball.box->width;
+        context.snowballHeight = snowball.box->height;
+        context.snowballVelocityX = snowball.physics->velocityX;
+        if (!context.player || !meetsPlayer(context)) continue;
+
+        if (isStriking(context.player->currentState)) {
+            snowball.physics->x = static_cast<float>(worldWidth + 1000);
+            context.player->score += 100;
+        } else {
+            showGameOver(context, game);
+        }
+    }
+}
+
+}  // namespace
+
+void applyPhysicsAndCollisions(CollisionContext& context, Game& game) {
+    // Without a level (no design file registered) there is no player character to move or to hit.
+    if (!context.player || !context.playerPhysics || !context.viewport) return;
+    applyGravityAndLanding(*context.player, *context.playerPhysics);
+    keepInsideLevel(*context.player, *context.playerPhysics, game.world->worldWidth);
+    testSnowballs(context, game);
+}
+
+void showGameOver(CollisionContext& context, Game& game) {
+    context.gameOverScreen = game.gui->screenAt(GameOver);
+    context.guiTextures = &game.graphics->guiTextureManager();
+    if (!context.gameOverScreen) {
+        game.changeState(GameOver);
+        return;
+    }
+    GuiScreen& screen = *context.gameOverScreen;
+    const TextureManager& textures = *context.guiTextures;
+
+    context.exitButton = std::make_shared<GuiButton>();
+    context.newGameButton = std::make_shared<GuiButton>();
+    context.newGameTextureId = textures.getTextureId(L"textures/gui/buttons/new_game.bmp");
+    context.newGameMouseOverTextureId = textures.getTextureId(L"textures/gui/buttons/new_game_mo.bmp");
+    context.newGameCommand = copyWideText(L"New Game");
+    context.exitTextureId = textures.getTextureId(L"textures/gui/buttons/exit_game.bmp");
+    context.exitMouseOverTextureId = textures.getTextureId(L"textures/gui/buttons/exit_game_mo.bmp");
+    context.exitCommand = copyWideText(L"Exit");
+    context.gameOverTextureId = textures.getTextureId(L"textures/gui/overlays/Game_Over.bmp");
+
+    // Emptied first: two contacts in one frame, or a later game over, still show one picture and two buttons.
+    screen.clear();
+    context.gameOverOverlay = GuiOverlay{context.gameOverTextureId, 0, 0, 0, 200, 1024, 768};
+    screen.addOverlay(context.gameOverOverlay);
+    context.exitButton->initButton(context.exitTextureId, context.exitMouseOverTextureId, 400, 600,
+                                   context.exitCommand);
+    context.newGameButton->initButton(context.newGameTextureId, context.newGameMouseOverTextureId, 400, 500,
+                                      context.newGameCommand);
+    screen.addButton(context.exitButton);
+    screen.addButton(context.newGameButton);
+
+    auto handler = std::make_unique<WRButtonEventHandler>();
+    context.buttonHandler = handler.get();
+    screen.attachHandler(handler.get());
+    screen.keepHandler(std::move(handler));  // the handler of the previous game over is released here
+
+    game.changeState(GameOver);
+}

@@ -1,0 +1,10 @@
+#include "game/LevelErrorReport.h"
+
+#include <windows.h>
+
+#include "core/Game.h"
+
+void reportLevelError(Game& game, const std::wstring& text) {
+    game.writeToLog(L"\n" + text);
+    MessageBoxW(nullptr, text.c_str(), L"Kivarro: the level cannot be played", MB_OK | MB_ICONERROR);
+}

@@ -1,0 +1,187 @@
+#include "game/LevelLoader.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/CopyWideText.h"
+#include "core/Game.h"
+#include "core/GameGraphics.h"
+#include "game/LevelErrorReport.h"
+#include "game/LevelLimits.h"
+#include "game/Player.h"
+#include "world/CsvReader.h"
+#include "world/GameWorld.h"
+#include "world/TiledLayer.h"
+
+namespace {
+
+// Registered in this order on every load, so their ids are fixed: background cells name 0 to 3 directly and
+// the snowballs use 7 and 8.
+constexpr std::array<const wchar_t*, 9> worldPictures = {
+    L"textures/world/tiles/mountanBackground.bmp", L"textures/world/tiles/iceBackground.bmp",
+    L"textures/world/tiles/mountanBackground2.bmp", L"textures/world/tiles/iceBackground2.bmp",
+    L"textures/world/tiles/snow.bmp",              L"textures/world/tiles/ice.bmp",
+    L"textures/world/tiles/blank.bmp",             L"textures/world/particles/bigSnowBall.bmp",
+    L"textures/world/particles/snowBall.bmp",
+};
+constexpr std::int32_t snowCode = 4;
+constexpr std::int32_t iceCode = 5;
+constexpr std::int32_t blankCode = 6;
+
+std::wstring quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
+
+// What the setup file asks for, checked before anything is built from it.
+struct LevelPlan {
+    std::int32_t worldWidth = 0;
+    std::int32_t worldHeight = 0;
+    std::int32_t backgroundColumns = 0;
+    std::int32_t backgroundRows = 0;
+    std::int32_t backgroundTileWidth = 0;
+    std::int32_t backgroundTileHeight = 0;
+    std::int32_t floorTileWidth = 0;
+    std::int32_t floorTileHeight = 0;
+
+    std::int64_t backgroundCells() const { return std::int64_t{backgroundColumns} * backgroundRows; }
+    std::int32_t floorColumns() const { return worldWidth / floorTileWidth; }
+    std::int32_t floorRows() const { return worldHeight / floorTileHeight; }
+    std::int64_t floorCells() const { return std::int64_t{floorColumns()} * floorRows(); }
+};
+
+// Checks one setup value against its range; the message names the file, the value and the range.
+bool inRange(Game& game, const std::wstring& file, const wchar_t* what, std::int32_t value, std::int32_t lowest,
+             std::int32_t highest, const wchar_t* unit) {
+    if (value >= lowest && value <= highest) return true;
+    reportLevelError(game, L"The level setup file " + quoted(file) + L" gives " + what + L" as " +
+                               std::to_wstring(value) + L". It must be between " + std::to_wstring(lowest) +
+                               L" and " + std::to_wstring(highest) + L" " + unit + L".");
+    return false;
+}
+
+bool readPlan(Game& game, const std::wstring& file, const std::vector<std::int32_t>& setup, LevelPlan& plan) {
+    using namespace levelLimits;
+    if (setup.size() < setupValueCount) {
+        reportLevelError(
+            game, L"The level setup file " + quoted(file) +
+                      (setup.empty() ? std::wstring(L" is missing or empty.")
+                                     : L" holds only " + std::to_wstring(setup.size()) + L" values.") +
+                      L" It needs 8: world width, world height, background columns, background rows, background "
+                      L"tile width, background tile height, floor tile width, floor tile height.");
+        return false;
+    }
+    plan = LevelPlan{setup[0], setup[1], setup[2], setup[3], setup[4], setup[5], setup[6], setup[7]};
+    if (!inRange(game, file, L"the world width", plan.worldWidth, 1, maxWorldWidth, L"pixels") ||
+        !inRange(game, file, L"the world height", plan.worldHeight, 1, maxWorldHeight, L"pixels") ||
+        !inRange(game, file, L"the number of background columns", plan.backgroundColumns, 1, maxGridSide,
+                 L"tiles") ||
+        !inRange(game, file, L"the number of background rows", plan.backgroundRows, 1, maxGridSide, L"tiles") ||
+        !inRange(game, file, L"the background tile width", plan.backgroundTileWidth, 1, maxTileSize, L"pixels") ||
+        !inRange(game, file, L"the background tile height", plan.backgroundTileHeight, 1, maxTileSize,
+                 L"pixels") ||
+        !inRange(game, file, L"the floor tile width", plan.floorTileWidth, 1, maxTileSize, L"pixels") ||
+        !inRange(game, file, L"the floor tile height", plan.floorTileHeight, 1, maxTileSize, L"pixels")) {
+        return false;
+    }
+    if (plan.backgroundCells() > maxGridCells) {
+        reportLevelError(game, L"The level setup file " + quoted(file) + L" asks for a background grid of " +
+                                   std::to_wstring(plan.backgroundColumns) + L" x " +
+                                   std::to_wstring(plan.backgroundRows) + L" tiles. At most " +
+                                   std::to_wstring(maxGridCells) + L" background tiles are allowed.");
+        return false;
+    }
+    if (plan.floorCells() > maxGridCells) {
+        reportLevelError(game, L"The level setup file " + quoted(file) + L" gives a floor grid of " +
+                                   std::to_wstring(plan.floorColumns()) + L" x " + std::to_wstring(plan.floorRows()) +
+                                   L" tiles (world size divided by floor tile size). At most " +
+                                   std::to_wstring(maxGridCells) + L" floor tiles are allowed.");
+        return false;
+    }
+    return true;
+}
+
+bool holdsGrid(Game& game, const std::wstring& file, const wchar_t* grid, const std::vector<std::int32_t>& values,
+               std::int32_t columns, std::int32_t rows) {
+    const std::int64_t needed = std::int64_t{columns} * rows;
+    if (static_cast<std::int64_t>(values.size()) >= needed) return true;
+    reportLevelError(game, L"The level design file " + quoted(file) +
+                               (values.empty() ? std::wstring(L" is missing or empty.")
+                                               : L" holds only " + std::to_wstring(values.size()) + L" values.") +
+                               L" The " + grid + L" grid of " + std::to_wstring(columns) + L" x " +
+                               std::to_wstring(rows) + L" tiles needs " + std::to_wstring(needed) + L".");
+    return false;
+}
+
+}  // namespace
+
+bool loadLevel(Game& game) {
+    GameWorld& world = *game.world;
+    world.viewport.width = 1024;
+    world.viewport.height = 767;
+    world.viewport.screenX = 0;
+    world.viewport.screenY = 0;
+
+    TextureManager& worldTextures = game.graphics->worldTextureManager();
+    std::array<std::int32_t, worldPictures.size()> ids{};
+    for (std::size_t i = 0; i < worldPictures.size(); ++i) {
+        ids[i] = worldTextures.loadTexture(copyWideText(worldPictures[i]));
+        if (ids[i] != static_cast<std::int32_t>(i)) {
+            // Every later picture would get another id than the design files and the snowballs expect.
+            reportLevelError(game, L"The level picture " + quoted(worldPictures[i]) +
+                                       (ids[i] < 0 ? L" cannot be read." : L" did not get its fixed place.") +
+                                       L" The level needs all nine world pictures.");
+            return false;
+        }
+    }
+    const std::int32_t snowId = ids[snowCode];
+    const std::int32_t iceId = ids[iceCode];
+    const std::int32_t blankId = ids[blankCode];
+    game.graphics->guiTextureManager().loadTexture(copyWideText(L"textures/gui/overlays/Game_Over.bmp"));
+
+    if (world.levelFiles.size() < 3) {
+        reportLevelError(game, L"The level needs three design files (setup, background, floor), but only " +
+                                   std::to_wstring(world.levelFiles.size()) + L" are registered.");
+        return false;
+    }
+    if (world.currentLevel != 1) {
+        reportLevelError(game, L"Level " + std::to_wstring(world.currentLevel) + L" does not exist; only level 1 can be played.");
+        return false;
+    }
+    const std::vector<std::int32_t> setup = readCsvFile(world.levelFiles[0]);
+    const std::vector<std::int32_t> background = readCsvFile(world.levelFiles[1]);
+    const std::vector<std::int32_t> floor = readCsvFile(world.levelFiles[2]);
+
+    LevelPlan plan;
+    if (!readPlan(game, world.levelFiles[0], setup, plan) ||
+        !holdsGrid(game, world.levelFiles[1], L"background", background, plan.backgroundColumns,
+                   plan.backgroundRows) ||
+        !holdsGrid(game, world.levelFiles[2], L"floor", floor, plan.floorColumns(), plan.floorRows())) {
+        return false;
+    }
+
+    world.worldWidth = plan.worldWidth;
+    world.worldHeight = plan.worldHeight;
+    auto backgroundLayer = std::make_unique<TiledLayer>(plan.backgroundColumns, plan.backgroundRows,
+                                                        plan.backgroundTileWidth, plan.backgroundTileHeight, 2, false);
+    auto floorLayer = std::make_unique<TiledLayer>(plan.floorColumns(), plan.floorRows(), plan.floorTileWidth,
+                                                   plan.floorTileHeight, 0, true);
+    const auto backgroundCells = static_cast<std::size_t>(plan.backgroundCells());
+    backgroundLayer->tiles.reserve(backgroundCells);
+    for (std::size_t i = 0; i < backgroundCells; ++i) backgroundLayer->addTile(Tile{background[i], false});
+    const auto floorCells = static_cast<std::size_t>(plan.floorCells());
+    floorLayer->tiles.reserve(floorCells);
+    for (std::size_t i = 0; i < floorCells; ++i) {
+        switch (floor[i]) {
+            case snowCode: floorLayer->addTile(Tile{snowId, true}); break;
+            case iceCode: floorLayer->addTile(Tile{iceId, true}); break;
+            case blankCode: floorLayer->addTile(Tile{blankId, false}); break;
+            default: floorLayer->addTile(Tile{0, false}); break;
+        }
+    }
+    world.layers.push_back(std::move(backgroundLayer));
+    world.layers.push_back(std::move(floorLayer));
+
+    createPlayer(game);
+    return true;
+}

@@ -1,0 +1,42 @@
+#include "game/WRButtonEventHandler.h"
+
+#include <windows.h>
+
+#include "core/Game.h"
+
+namespace {
+bool confirmed(const wchar_t* text, const wchar_t* caption) {
+    return MessageBoxW(nullptr, text, caption, MB_YESNO) == IDYES;
+}
+}  // namespace
+
+void WRButtonEventHandler::handleCommand(Game& game, const std::wstring& command) {
+    if (command == L"Exit") {
+        if (!confirmed(L"Are you sure you want to exit?", L"Are you sure?")) return;
+        if (game.inGame) {
+            game.levelLoaded = false;
+            game.changeState(MainMenu);
+        } else {
+            game.changeState(Exiting);
+        }
+    } else if (command == L"Start") {
+        game.changeState(Playing);
+    } else if (command == L"New Game") {
+        if (game.inGame && !confirmed(L"Are you sure you want to start a new game?", L"New Game?")) return;
+        game.levelLoaded = false;
+        game.changeState(Playing);
+    } else if (command == L"Controls") {
+        game.changeState(ControlsScreen);
+    } else if (command == L"Help") {
+        game.changeState(HelpScreen);
+    } else if (command == L"About") {
+        game.changeState(AboutScreen);
+    } else if (command == L"Quit") {
+        if (game.inGame) {
+            game.changeState(PausedMenu);
+        } else {
+            game.levelLoaded = false;
+            game.changeState(MainMenu);
+        }
+    }
+}

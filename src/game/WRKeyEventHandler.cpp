@@ -1,0 +1,211 @@
+#include "game/WRKeyEventHandler.h"
+
+#include <windows.h>
+
+#include <memory>
+
+#include "core/CopyWideText.h"
+#include "core/Game.h"
+#include "core/GameGraphics.h"
+#include "core/GameInput.h"
+#include "core/GameTimer.h"
+#include "game/WRButtonEventHandler.h"
+#include "gui/GameGui.h"
+#include "world/GameWorld.h"
+
+namespace {
+
+constexpr int keyA = 0x41;
+constexpr int keyC = 0x43;
+constexpr int keyD = 0x44;
+constexpr int keyW = 0x57;
+
+constexpr float runSpeedPerUpdate = 3;
+constexpr float jumpImpulse = 25;
+constexpr std::int32_t movingAnimationPeriod = 6;
+constexpr std::int32_t fastestFps = 100;
+
+// Player character states (see Player.cpp).
+constexpr std::int32_t standingRight = 0;
+constexpr std::int32_t runningRight = 1;
+constexpr std::int32_t standingLeft = 2;
+constexpr std::int32_t runningLeft = 3;
+constexpr std::int32_t jumpingRight = 4;
+constexpr std::int32_t jumpingLeft = 5;
+constexpr std::int32_t attackingRight = 6;
+constexpr std::int32_t attackingLeft = 7;
+
+class Keys {
+public:
+    explicit Keys(const GameInput& input) : table(input.keyStates) {}
+    bool pressed(int key) const { return table[static_cast<std::size_t>(key)].pressedThisFrame; }
+    bool down(int key) const { return table[static_cast<std::size_t>(key)].isDown; }
+
+private:
+    const std::array<KeyState, 256>& table;
+};
+
+// The same test as the input service's clicks: down at the time of asking and newly pressed this frame.
+bool strikeClicked(const Keys& keys) {
+    return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0 && keys.pressed(VK_LBUTTON);
+}
+
+// The viewport follows the running player character, one pixel short of the level's far edges.
+void scrollViewport(Game& game, const PhysicalProperties& physics, float runSpeed) {
+    Viewport& view = game.world->viewport;
+    const std::int32_t width = game.world->worldWidth;
+    const std::int32_t height = game.world->worldHeight;
+    view.x += static_cast<std::int32_t>(physics.velocityX + runSpeed);
+    if (view.x < 0) {
+        view.x = 0;
+    } else if (view.x >= width - view.width) {
+        view.x = width - view.width - 1;
+    }
+    if (view.y < 0) {
+        view.y = 0;
+    } else if (view.y >= height - view.height) {
+        view.y = height - view.height - 1;
+    }
+}
+
+void steerPlayer(Game& game, AnimatedSprite& player, const Keys& keys) {
+    PhysicalProperties& physics = player.physics;
+    BoundingBox& box = player.boundingBox;
+    SpriteType& type = *player.spriteType;
+
+    if (keys.pressed(keyA) || keys.pressed(VK_LEFT)) {
+        player.currentState = runningLeft;
+        player.frameIndex = 0;
+        type.animationPeriod = movingAnimationPeriod;
+        player.facingRight = false;
+    }
+    if (keys.pressed(keyD) || keys.pressed(VK_RIGHT)) {
+        player.currentState = runningRight;
+        player.frameIndex = 0;
+        type.animationPeriod = movingAnimationPeriod;
+        player.facingRight = true;
+    }
+    if (keys.pressed(VK_SPACE) || keys.pressed(keyW) || keys.pressed(VK_UP)) {
+        // No new impulse in the air; the jump animation restarts all the same.
+        if (!player.airborne) physics.setVelocityY(physics.velocityY + physics.accelerationY - jumpImpulse);
+        box.y = physics.y;
+        type.animationPeriod = movingAnimationPeriod;
+        player.frameIndex = 0;
+        player.currentState = player.facingRight ? jumpingRight : jumpingLeft;
+    }
+
+    float runSpeed = 0;
+    bool moving = false;
+    if (keys.down(keyA) || keys.down(VK_LEFT)) {
+        runSpeed = -runSpeedPerUpdate;
+        physics.setVelocityX(runSpeed);
+        box.x = physics.x;
+        player.facingRight = false;
+        moving = true;
+    } else if (keys.down(keyD) || keys.down(VK_RIGHT)) {
+        runSpeed = runSpeedPerUpdate;
+        physics.setVelocityX(runSpeed);
+        box.x = physics.x;
+        player.facingRight = true;
+        moving = true;
+    } else {
+        physics.setVelocityX(0);
+    }
+
+    if (strikeClicked(keys)) {
+        player.frameIndex = 0;
+        player.currentState = player.facingRight ? attackingRight : attackingLeft;
+        player.attacking = true;
+    }
+
+    if (keys.pressed(VK_ESCAPE)) buildInGameMenu(game);
+
+    if (moving) {
+        scrollViewport(game, physics, runSpeed);
+    } else {
+        player.frameIndex = 0;
+        player.currentState = player.facingRight ? standingRight : standingLeft;
+    }
+}
+
+void switchCursor(Game& game) {
+    if (!game.gui->cursor) return;
+    const TextureManager& textures = game.graphics->guiTextureManager();
+    const std::int32_t sword = textures.getTextureId(L"textures/gui/cursor/sword_cursor.bmp");
+    const std::int32_t redSword = textures.getTextureId(L"textures/gui/cursor/red_sword_cursor.bmp");
+    GuiCursor& cursor = *game.gui->cursor;
+    cursor.activeTextureId = cursor.activeTextureId == sword ? redSword : sword;
+}
+
+void changeFrameRate(GameTimer& timer, const Keys& keys) {
+    if (keys.down(VK_HOME)) {
+        if (timer.targetFps < fastestFps) {
+            ++timer.targetFps;
+            timer.targetFrameMillis = 1000 / timer.targetFps;
+        }
+    } else if (keys.down(VK_END)) {
+        if (timer.targetFps > 1) {
+            --timer.targetFps;
+            timer.targetFrameMillis = 1000 / timer.targetFps;
+        }
+    }
+}
+
+}  // namespace
+
+void WRKeyEventHandler::handleKeys(Game& game) {
+    const Keys keys(*game.input);
+    if (game.currentState == Playing) {
+        AnimatedSprite* player = game.world->spriteManager.player;
+        if (player && player->spriteType) {
+            steerPlayer(game, *player, keys);
+        } else if (keys.pressed(VK_ESCAPE)) {
+            buildInGameMenu(game);  // a world without a player character still has its menu
+        }
+    } else if (game.currentState == PausedMenu && keys.pressed(VK_ESCAPE)) {
+        game.changeState(Playing);
+    }
+
+    if (keys.pressed(keyC) && keys.down(VK_SHIFT)) switchCursor(game);
+    changeFrameRate(*game.timer, keys);
+}
+
+void buildInGameMenu(Game& game) {
+    GuiScreen* screen = game.gui->screenAt(PausedMenu);
+    if (!screen) {
+        game.changeState(PausedMenu);
+        return;
+    }
+    const TextureManager& textures = game.graphics->guiTextureManager();
+    auto id = [&](const wchar_t* path) { return textures.getTextureId(path); };
+
+    struct MenuButton {
+        const wchar_t* command;
+        const wchar_t* normal;
+        const wchar_t* mouseOver;
+        std::int32_t y;
+    };
+    static constexpr MenuButton menuButtons[] = {
+        {L"New Game", L"textures/gui/buttons/new_game.bmp", L"textures/gui/buttons/new_game_mo.bmp", 100},
+        {L"Controls", L"textures/gui/buttons/controls.bmp", L"textures/gui/buttons/controls_mo.bmp", 200},
+        {L"Start", L"textures/gui/buttons/resume_game.bmp", L"textures/gui/buttons/resume_game_mo.bmp", 300},
+        {L"Help", L"textures/gui/buttons/help.bmp", L"textures/gui/buttons/help_mo.bmp", 400},
+        {L"About", L"textures/gui/buttons/about.bmp", L"textures/gui/buttons/about_mo.bmp", 500},
+        {L"Exit", L"textures/gui/buttons/exit_game.bmp", L"textures/gui/buttons/exit_game_mo.bmp", 600},
+    };
+
+    // Emptied first, so every opening shows one picture and one set of buttons.
+    screen->clear();
+    screen->addOverlay(GuiOverlay{id(L"textures/gui/overlays/Ingame_Menu.bmp"), 0, 0, 0, 200, 1024, 768});
+    for (const MenuButton& made : menuButtons) {
+        auto button = std::make_shared<GuiButton>();
+        button->initButton(id(made.normal), id(made.mouseOver), 400, made.y, copyWideText(made.command));
+        screen->addButton(std::move(button));
+    }
+
+    auto handler = std::make_unique<WRButtonEventHandler>();
+    game.gui->attachHandlerToAllButtons(handler.get());
+    screen->keepHandler(std::move(handler));  // the handler of the previous opening is released here
+
+    game.changeState(PausedMenu);
+}

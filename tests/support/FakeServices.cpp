@@ -1,0 +1,25 @@
+#include "support/FakeServices.h"
+
+#include "core/EventHandlers.h"
+#include "core/Game.h"
+#include "gui/GameGui.h"
+
+void FakeInput::processFrameInput(Game& game) {
+    log.push_back("processFrameInput");
+    if (game.gui->cursor) {
+        game.gui->cursor->x = pointerX;
+        game.gui->cursor->y = pointerY;
+    }
+    pollKeyboard();
+    if (onFrame) onFrame(game);
+    if (keyHandler) keyHandler->handleKeys(game);
+    handleMouse(game);
+}
+
+void FakeInput::handleMouse(Game& game) {
+    if (GuiScreen* screen = game.gui->screenAt(game.currentState)) screen->updateMouseOver(pointerX, pointerY);
+    if (clickThisFrame) {
+        clickThisFrame = false;
+        if (GuiScreen* screen = game.gui->screenAt(game.currentState)) screen->fireButtonCommand(game);
+    }
+}

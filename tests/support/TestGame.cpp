@@ -1,0 +1,28 @@
+#include "support/TestGame.h"
+
+#include "core/StartUp.h"
+
+TestGame::TestGame(bool withStartUp) {
+    auto fakeGraphics = std::make_unique<FakeGraphics>(game);
+    auto fakeOS = std::make_unique<FakeOS>(calls);
+    auto fakeInput = std::make_unique<FakeInput>(calls);
+    auto fakeTimer = std::make_unique<FakeTimer>(calls);
+    graphics = fakeGraphics.get();
+    graphics->log = &calls;
+    os = fakeOS.get();
+    input = fakeInput.get();
+    timer = fakeTimer.get();
+    GameServices services{std::move(fakeOS), std::move(fakeGraphics), std::move(fakeInput), std::move(fakeTimer)};
+    if (withStartUp) {
+        assembleGame(game, std::move(services));
+    } else {
+        game.os = std::move(services.os);
+        game.graphics = std::move(services.graphics);
+        game.input = std::move(services.input);
+        game.timer = std::move(services.timer);
+    }
+}
+
+void TestGame::runFrames(int count) {
+    for (int i = 0; i < count; ++i) game.runPass();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "core/Game.h"
+#include "support/FakeGraphics.h"
+#include "support/FakeServices.h"
+
+// A Game wired to fakes, as start-up wires the real services: the menus built, the handlers attached and
+// the level files registered. Logs to a file in the test's working directory.
+struct TestGame {
+    explicit TestGame(bool withStartUp = true);
+
+    // Runs one pass of the main loop the way runMainLoop does (without its restart and release).
+    void runFrames(int count);
+
+    CallLog calls;
+    Game game;
+    FakeGraphics* graphics = nullptr;
+    FakeOS* os = nullptr;
+    FakeInput* input = nullptr;
+    FakeTimer* timer = nullptr;
+};
