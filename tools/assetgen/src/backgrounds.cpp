@@ -36,8 +36,9 @@ Canvas mountainTile(const Peak* peaks, int count, std::uint32_t seed) {
     band.seed = 5;  // the same rock texture on both tiles, so their edges match
     band.glow = 0.55f;
     band.glowHeight = 80;
-    drawMountains(tile, band, [&](float x) { return ridgeOf(peaks, count, x, seed); },
-                  [](float x, float y) { return tileSkyAt(x, y); });
+    drawMountains(
+        tile, band, [&](float x) { return ridgeOf(peaks, count, x, seed); },
+        [](float x, float y) { return tileSkyAt(x, y); });
     drawStars(tile, 6, 30, 3, seed + 40);
     return tile;
 }
@@ -68,8 +69,12 @@ Canvas drawMountainTile2() {
     return mountainTile(peaks, 3, 4);
 }
 
-Canvas drawIceSkyTile() { return skyTile(26, 0, 101); }
+Canvas drawIceSkyTile() {
+    return skyTile(26, 0, 101);
+}
 
-Canvas drawIceSkyTile2() { return skyTile(18, 3, 202); }
+Canvas drawIceSkyTile2() {
+    return skyTile(18, 3, 202);
+}
 
 }  // namespace assetgen

@@ -59,7 +59,8 @@ bool writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (file) file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (file)
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!file) {
         std::fprintf(stderr, "assetgen: cannot write %s\n", path.string().c_str());
         return false;

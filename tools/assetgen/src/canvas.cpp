@@ -7,7 +7,9 @@
 namespace assetgen {
 namespace {
 
-std::uint8_t clampByte(float v) { return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
+std::uint8_t clampByte(float v) {
+    return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+}
 
 SurfacePtr makeSurface(int width, int height) {
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
@@ -29,9 +31,13 @@ Rgba mix(Rgba a, Rgba b, float t) {
     return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a)};
 }
 
-Rgba shade(Rgba c, float f) { return {clampByte(c.r * f), clampByte(c.g * f), clampByte(c.b * f), c.a}; }
+Rgba shade(Rgba c, float f) {
+    return {clampByte(c.r * f), clampByte(c.g * f), clampByte(c.b * f), c.a};
+}
 
-Canvas::Canvas(int width, int height, Rgba fill) : surface_(makeSurface(width, height)) { this->fill(fill); }
+Canvas::Canvas(int width, int height, Rgba fill) : surface_(makeSurface(width, height)) {
+    this->fill(fill);
+}
 
 Canvas::Canvas(const Canvas& other) : surface_(makeSurface(other.width(), other.height())) {
     for (int y = 0; y < height(); ++y)
@@ -69,7 +75,9 @@ void Canvas::blend(int x, int y, Rgba c, float coverage) {
     set(x, y, {ch(c.r, d.r), ch(c.g, d.g), ch(c.b, d.b), clampByte(oa * 255.0f)});
 }
 
-void Canvas::fill(Rgba c) { fillRect(0, 0, width(), height(), c); }
+void Canvas::fill(Rgba c) {
+    fillRect(0, 0, width(), height(), c);
+}
 
 void Canvas::fillRect(int x, int y, int w, int h, Rgba c) {
     SDL_Rect r{x, y, w, h};
@@ -115,8 +123,10 @@ Canvas Canvas::reduced(int factor) const {
                     b += c.b * c.a;
                     a += c.a;
                 }
-            if (a > 0) out.set(x, y, {clampByte(r / a), clampByte(g / a), clampByte(b / a),
-                                       clampByte(a / (factor * factor))});
+            if (a > 0)
+                out.set(
+                    x, y,
+                    {clampByte(r / a), clampByte(g / a), clampByte(b / a), clampByte(a / (factor * factor))});
         }
     return out;
 }
@@ -142,7 +152,8 @@ void Canvas::outline(Rgba c) {
     auto opaque = [&src](int x, int y) { return src.contains(x, y) && src.at(x, y).a >= 128; };
     for (int y = 0; y < height(); ++y)
         for (int x = 0; x < width(); ++x)
-            if (!opaque(x, y) && (opaque(x - 1, y) || opaque(x + 1, y) || opaque(x, y - 1) || opaque(x, y + 1)))
+            if (!opaque(x, y) &&
+                (opaque(x - 1, y) || opaque(x + 1, y) || opaque(x, y - 1) || opaque(x, y + 1)))
                 set(x, y, c);
 }
 

@@ -69,11 +69,14 @@ std::vector<Entry> entries() {
 std::vector<std::string> playerFrameNames() {
     std::vector<std::string> names = {"zero_3_0", "zero_3_1", "zero_5_0", "zero_5_1"};
     for (int series : {0, 4})
-        for (int i = 2; i <= 15; ++i) names.push_back("zero_" + std::to_string(series) + "_" + std::to_string(i));
+        for (int i = 2; i <= 15; ++i)
+            names.push_back("zero_" + std::to_string(series) + "_" + std::to_string(i));
     for (int series : {2, 9})
-        for (int i = 0; i < 5; ++i) names.push_back("zero_" + std::to_string(series) + "_" + std::to_string(i));
+        for (int i = 0; i < 5; ++i)
+            names.push_back("zero_" + std::to_string(series) + "_" + std::to_string(i));
     for (int series : {1, 7})
-        for (int i = 0; i < 3; ++i) names.push_back("zero_" + std::to_string(series) + "_" + std::to_string(i));
+        for (int i = 0; i < 3; ++i)
+            names.push_back("zero_" + std::to_string(series) + "_" + std::to_string(i));
     return names;
 }
 

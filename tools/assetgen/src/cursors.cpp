@@ -14,7 +14,10 @@ Canvas drawSwordCursor(bool red) {
     const Rgba edge = red ? Rgba{255, 190, 170, 255} : Rgba{255, 255, 255, 255};
     const Rgba guard = red ? Rgba{150, 24, 30, 255} : palette::kWarm;
     // Along the diagonal from the tip at (0, 0).
-    p.polygon({{0.2f * s, 0.2f * s}, {5 * s, 2.2f * s}, {20.5f * s, 17.5f * s}, {17.5f * s, 20.5f * s},
+    p.polygon({{0.2f * s, 0.2f * s},
+               {5 * s, 2.2f * s},
+               {20.5f * s, 17.5f * s},
+               {17.5f * s, 20.5f * s},
                {2.2f * s, 5 * s}},
               flat(blade));
     p.capsule(1.2f * s, 1.2f * s, 18 * s, 17 * s, 0.5f * s, 0.5f * s, flat(edge));
@@ -28,6 +31,8 @@ Canvas drawSwordCursor(bool red) {
     return cursor;
 }
 
-Canvas drawBlankCursorImage() { return Canvas(kCursorSize, kCursorSize); }
+Canvas drawBlankCursorImage() {
+    return Canvas(kCursorSize, kCursorSize);
+}
 
 }  // namespace assetgen

@@ -32,7 +32,8 @@ std::vector<std::uint8_t> encodeImage(const Canvas& image) {
     for (int y = static_cast<int>(h) - 1; y >= 0; --y) {
         std::vector<std::uint8_t> row(maskRow, 0);
         for (std::uint32_t x = 0; x < w; ++x)
-            if (image.at(static_cast<int>(x), y).a < 128) row[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+            if (image.at(static_cast<int>(x), y).a < 128)
+                row[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
         out.insert(out.end(), row.begin(), row.end());
     }
     return out;
@@ -65,7 +66,9 @@ std::vector<std::uint8_t> encodeDirectory(const std::vector<Canvas>& images, std
 
 }  // namespace
 
-std::vector<std::uint8_t> encodeIcon(const std::vector<Canvas>& images) { return encodeDirectory(images, 1, 0, 0); }
+std::vector<std::uint8_t> encodeIcon(const std::vector<Canvas>& images) {
+    return encodeDirectory(images, 1, 0, 0);
+}
 
 std::vector<std::uint8_t> encodeCursor(const Canvas& image, int hotspotX, int hotspotY) {
     return encodeDirectory({image}, 2, hotspotX, hotspotY);

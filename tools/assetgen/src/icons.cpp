@@ -13,12 +13,17 @@ Canvas drawIcon(int size, bool small) {
     Canvas big(size * kSupersample, size * kSupersample);
     Painter p(big);
     p.roundedRect(1 * u, 1 * u, 46 * u, 46 * u, 9 * u, flat(palette::kInk));
-    p.roundedRect(2.5f * u, 2.5f * u, 43 * u, 43 * u, 8 * u, [&](float, float y) {
-        return mix(palette::kDuskSky, palette::kNightSky, y / (48 * u));
-    });
-    if (!small) p.polygon({{3 * u, 40 * u}, {16 * u, 22 * u}, {26 * u, 33 * u}, {34 * u, 24 * u}, {45 * u, 38 * u},
-                           {45 * u, 44 * u}, {3 * u, 44 * u}},
-                          flat(palette::kSnowShade));
+    p.roundedRect(2.5f * u, 2.5f * u, 43 * u, 43 * u, 8 * u,
+                  [&](float, float y) { return mix(palette::kDuskSky, palette::kNightSky, y / (48 * u)); });
+    if (!small)
+        p.polygon({{3 * u, 40 * u},
+                   {16 * u, 22 * u},
+                   {26 * u, 33 * u},
+                   {34 * u, 24 * u},
+                   {45 * u, 38 * u},
+                   {45 * u, 44 * u},
+                   {3 * u, 44 * u}},
+                  flat(palette::kSnowShade));
     drawSnowballShape(big, 30 * u, 31 * u, (small ? 13 : 11.5f) * u, 0.5f);
     const Rgba blade{226, 236, 250, 255};
     p.capsule(7 * u, 7 * u, 27 * u, 27 * u, 2.6f * u, 1.2f * u, flat(palette::kInk));

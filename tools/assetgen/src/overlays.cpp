@@ -73,7 +73,8 @@ int drawKeyCap(Canvas& canvas, TextRenderer& text, const std::string& label, int
 Canvas dimmedVista(float dim) {
     Canvas picture = drawVista();
     for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) picture.set(x, y, mix(picture.at(x, y), palette::kNightSky, dim));
+        for (int x = 0; x < picture.width(); ++x)
+            picture.set(x, y, mix(picture.at(x, y), palette::kNightSky, dim));
     return picture;
 }
 
@@ -163,10 +164,8 @@ Canvas drawAboutScreen(TextRenderer& text) {
     TextStyle version = bodyStyle(30, palette::kTextIce);
     text.draw(picture, std::string("Version ") + kGameVersion, version, 612, 300, Align::Centre);
     const std::vector<std::string> lines = {
-        "A winter action game for one player.",
-        "Run, jump and strike your way",
-        "through the snow of the mountains.",
-        "",
+        "A winter action game for one player.",      "Run, jump and strike your way",
+        "through the snow of the mountains.",        "",
         "Every picture drawn by our own generator.",
     };
     int y = 380;

@@ -19,7 +19,7 @@ inline Paint flat(Rgba c) {
 
 // Anti-aliased shape filling on a canvas, by 4 x 4 samples per pixel.
 class Painter {
-public:
+  public:
     explicit Painter(Canvas& canvas) : canvas_(canvas) {}
 
     void circle(float cx, float cy, float r, const Paint& paint);
@@ -30,10 +30,10 @@ public:
     void roundedRect(float x, float y, float w, float h, float radius, const Paint& paint);
 
     // The general case: everything above is an inside test over a bounding box.
-    void fill(float left, float top, float right, float bottom, const std::function<bool(float, float)>& inside,
-              const Paint& paint);
+    void fill(float left, float top, float right, float bottom,
+              const std::function<bool(float, float)>& inside, const Paint& paint);
 
-private:
+  private:
     Canvas& canvas_;
 };
 

@@ -2,7 +2,8 @@
 
 #include "canvas.h"
 
-// One palette for the whole game: a mountain range at dusk, cold blues and snow whites with warm evening light.
+// One palette for the whole game: a mountain range at dusk, cold blues and snow whites with warm evening
+// light.
 namespace assetgen::palette {
 
 constexpr Rgba kNightSky{34, 40, 92, 255};

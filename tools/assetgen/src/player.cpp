@@ -30,18 +30,26 @@ constexpr Rgba kTrail{196, 236, 255, 255};
 struct Vec {
     float x, y;
 };
-Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y}; }
-Vec operator*(Vec a, float f) { return {a.x * f, a.y * f}; }
-Vec along(float angle, float length) { return {std::sin(angle) * length, std::cos(angle) * length}; }
+Vec operator+(Vec a, Vec b) {
+    return {a.x + b.x, a.y + b.y};
+}
+Vec operator*(Vec a, float f) {
+    return {a.x * f, a.y * f};
+}
+Vec along(float angle, float length) {
+    return {std::sin(angle) * length, std::cos(angle) * length};
+}
 
 class FigurePainter {
-public:
+  public:
     FigurePainter(Canvas& canvas, float unit) : painter_(canvas), unit_(unit) {}
 
     void limb(Vec a, Vec b, float ra, float rb, Rgba c) {
         painter_.capsule(a.x * unit_, a.y * unit_, b.x * unit_, b.y * unit_, ra * unit_, rb * unit_, flat(c));
     }
-    void disc(Vec c, float r, Rgba colour) { painter_.circle(c.x * unit_, c.y * unit_, r * unit_, flat(colour)); }
+    void disc(Vec c, float r, Rgba colour) {
+        painter_.circle(c.x * unit_, c.y * unit_, r * unit_, flat(colour));
+    }
     void oval(Vec c, float rx, float ry, float angle, Rgba colour) {
         painter_.ellipse(c.x * unit_, c.y * unit_, rx * unit_, ry * unit_, angle, flat(colour));
     }
@@ -55,22 +63,23 @@ public:
         const float lo = std::min(from, to), hi = std::max(from, to);
         const float u = unit_;
         const float px = pivot.x * u, py = pivot.y * u;
-        painter_.fill(px - outer * u, py - outer * u, px + outer * u, py + outer * u,
-                      [=](float x, float y) {
-                          float a = std::atan2(x - px, y - py);
-                          if (a < lo) a += 2 * kPi;
-                          if (a > hi) return false;
-                          const float age = std::abs(a - to) / (hi - lo);  // 0 at the blade, 1 at the start
-                          const float r = std::hypot(x - px, y - py) / u;
-                          const float in = outer - (outer - inner) * (1 - age) * (1 - age);
-                          if (r > outer || r < in) return false;
-                          if (fading && (static_cast<int>(x / u) + static_cast<int>(y / u)) % 2) return false;
-                          return true;
-                      },
-                      flat(kTrail));
+        painter_.fill(
+            px - outer * u, py - outer * u, px + outer * u, py + outer * u,
+            [=](float x, float y) {
+                float a = std::atan2(x - px, y - py);
+                if (a < lo) a += 2 * kPi;
+                if (a > hi) return false;
+                const float age = std::abs(a - to) / (hi - lo);  // 0 at the blade, 1 at the start
+                const float r = std::hypot(x - px, y - py) / u;
+                const float in = outer - (outer - inner) * (1 - age) * (1 - age);
+                if (r > outer || r < in) return false;
+                if (fading && (static_cast<int>(x / u) + static_cast<int>(y / u)) % 2) return false;
+                return true;
+            },
+            flat(kTrail));
     }
 
-private:
+  private:
     Painter painter_;
     float unit_;
 };
@@ -110,7 +119,7 @@ void drawSword(FigurePainter& f, Vec hand, float angle) {
 void drawHead(FigurePainter& f, Vec centre, bool eyesClosed) {
     f.disc(centre + Vec{-1.1f, -0.9f}, 6.4f, kHair);
     f.oval(centre + Vec{1.5f, 1.0f}, 4.8f, 4.9f, 0, kSkin);
-    f.limb(centre + Vec{-0.2f, -4.6f}, centre + Vec{4.6f, -3.2f}, 1.6f, 1.1f, kHair);  // fringe
+    f.limb(centre + Vec{-0.2f, -4.6f}, centre + Vec{4.6f, -3.2f}, 1.6f, 1.1f, kHair);   // fringe
     f.limb(centre + Vec{-5.6f, -2.0f}, centre + Vec{5.4f, -2.6f}, 1.0f, 1.0f, kScarf);  // headband
     if (eyesClosed) {
         f.limb(centre + Vec{2.4f, 0.4f}, centre + Vec{4.2f, 0.4f}, 0.45f, 0.45f, palette::kInk);
@@ -147,7 +156,8 @@ Canvas drawSwordsman(const Pose& pose, int scale) {
     const Vec head = neck + Vec{std::sin(pose.lean * 0.5f), -std::cos(pose.lean * 0.5f)} * 5.8f;
 
     if (pose.trailFrom != pose.trailTo)
-        f.trail(shoulder, pose.trailFrom, pose.trailTo, 13, kUpperArm + kForearm + kBlade + 1.5f, pose.trailFading);
+        f.trail(shoulder, pose.trailFrom, pose.trailTo, 13, kUpperArm + kForearm + kBlade + 1.5f,
+                pose.trailFading);
     drawScarf(f, neck, pose.scarfLift, pose.scarfWave);
     drawArm(f, shoulder + Vec{-0.6f, 0.3f}, pose.farUpperArm, pose.farForearm, 0.72f, nullptr);
     drawLeg(f, hip + Vec{-0.8f, 0}, pose.farThigh, pose.farShin, 0.72f);

@@ -14,7 +14,7 @@ struct Pose {
     float lean = 0.05f;  // torso, from vertical, positive = forward
     float nearThigh = 0, nearShin = 0, farThigh = 0, farShin = 0;
     float nearUpperArm = 0, nearForearm = 0, farUpperArm = 0, farForearm = 0;
-    float sword = 2.2f;          // blade direction, held in the near hand
+    float sword = 2.2f;                // blade direction, held in the near hand
     float trailFrom = 0, trailTo = 0;  // swing trail: blade angles swept, none when equal
     bool trailFading = false;
     bool eyesClosed = false;
@@ -36,9 +36,9 @@ struct PlayerFrame {
 std::vector<PlayerFrame> drawPlayerFrames();
 
 // Poses by animation, facing right.
-Pose standingPose(int frame);  // 0 or 1 (breathing in, eyes closed)
+Pose standingPose(int frame);   // 0 or 1 (breathing in, eyes closed)
 Pose runningPose(float phase);  // 0..1, one full stride of both legs
-Pose jumpingPose(int frame);   // 0 crouch, 1 rise, 2 peak, 3 fall, 4 land
+Pose jumpingPose(int frame);    // 0 crouch, 1 rise, 2 peak, 3 fall, 4 land
 Pose attackingPose(int frame);  // 0 wind-up, 1 swing, 2 follow-through
 
 // The phase of running picture n (2..15). The running state shows 2..10 and 13..15, so those twelve are

@@ -18,10 +18,10 @@ struct MountainBand {
     float mistHeight = 20;  // rows above the base over which the rock fades into the mist
     int noisePeriod = 128;  // texture noise repeats over this width, so tiles wrap
     std::uint32_t seed = 1;
-    float snowLine = 0.45f;    // fraction of a peak's height that is covered in snow
-    float glow = 0.6f;         // warm evening light rising behind the peaks
-    float glowHeight = 90;     // rows above the base that the glow reaches
-    float scale = 1;           // size of rock and snow details
+    float snowLine = 0.45f;  // fraction of a peak's height that is covered in snow
+    float glow = 0.6f;       // warm evening light rising behind the peaks
+    float glowHeight = 90;   // rows above the base that the glow reaches
+    float scale = 1;         // size of rock and snow details
 };
 
 // ridge(x) is the height of the silhouette above band.base. sky(x, y) is the colour behind the range.

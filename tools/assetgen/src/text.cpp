@@ -84,7 +84,9 @@ int TextRenderer::width(const std::string& text, const TextStyle& style) {
     return w;
 }
 
-int TextRenderer::lineHeight(const TextStyle& style) { return TTF_FontHeight(font(style.face, style.size)); }
+int TextRenderer::lineHeight(const TextStyle& style) {
+    return TTF_FontHeight(font(style.face, style.size));
+}
 
 void TextRenderer::draw(Canvas& canvas, const std::string& text, const TextStyle& style, int x, int y,
                         Align align) {
@@ -92,7 +94,8 @@ void TextRenderer::draw(Canvas& canvas, const std::string& text, const TextStyle
     TTF_Font* f = font(style.face, style.size);
     const int left = align == Align::Centre ? x - width(text, style) / 2 : x;
     auto stamp = [&](Rgba colour, int dx, int dy) {
-        SurfacePtr glyphs(TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255}));
+        SurfacePtr glyphs(
+            TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255}));
         if (!glyphs) return;
         SurfacePtr tinted(SDL_ConvertSurfaceFormat(glyphs.get(), SDL_PIXELFORMAT_RGBA32, 0));
         if (colour.a != 255 && tinted) {

@@ -20,13 +20,13 @@ struct TextStyle {
     Rgba colour{255, 255, 255, 255};
     Rgba outline = kClear;  // drawn around the letters when not clear
     int outlineWidth = 0;
-    Rgba shadow = kClear;   // drawn at shadowOffset when not clear
+    Rgba shadow = kClear;  // drawn at shadowOffset when not clear
     int shadowOffset = 0;
 };
 
 // Bold faces found through fontconfig, drawn with SDL2_ttf.
 class TextRenderer {
-public:
+  public:
     // Null, with a message on stderr naming the missing font, when a face cannot be found.
     static std::unique_ptr<TextRenderer> create();
     ~TextRenderer();
@@ -38,7 +38,7 @@ public:
     int width(const std::string& text, const TextStyle& style);
     int lineHeight(const TextStyle& style);
 
-private:
+  private:
     TextRenderer() = default;
     TTF_Font* font(Face face, int size);
 

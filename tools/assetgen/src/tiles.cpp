@@ -57,8 +57,10 @@ Canvas drawIceTile() {
             const float band = std::sin(2 * kPi * (x + y * 0.5f) / 32.0f);
             if (band > 0.8f && depth > 4) c = mix(c, palette::kIceLight, 0.35f);
             // Frost on the surface, a white rim that meets the snow tile's rim.
-            if (depth < 2) c = mix(palette::kIceLight, {255, 255, 255, 255}, 0.6f);
-            else if (depth < 4) c = mix(c, palette::kIceLight, 0.6f);
+            if (depth < 2)
+                c = mix(palette::kIceLight, {255, 255, 255, 255}, 0.6f);
+            else if (depth < 4)
+                c = mix(c, palette::kIceLight, 0.6f);
             tile.set(x, y, c);
         }
     // A few cracks inside the block, away from the edges.
@@ -73,6 +75,8 @@ Canvas drawIceTile() {
     return tile;
 }
 
-Canvas drawBlankTile() { return Canvas(kFloorTileSize, kFloorTileSize); }
+Canvas drawBlankTile() {
+    return Canvas(kFloorTileSize, kFloorTileSize);
+}
 
 }  // namespace assetgen

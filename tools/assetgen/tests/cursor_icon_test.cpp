@@ -21,8 +21,12 @@ std::vector<DirectoryImage> readDirectory(const std::vector<std::uint8_t>& b, st
     const std::uint32_t count = le16(b, 4);
     for (std::uint32_t i = 0; i < count && 6 + 16 * (i + 1) <= b.size(); ++i) {
         const size_t e = 6 + 16 * i;
-        DirectoryImage image{b[e] ? b[e] : 256, b[e + 1] ? b[e + 1] : 256, static_cast<int>(le16(b, e + 4)),
-                             static_cast<int>(le16(b, e + 6)), le32(b, e + 8), le32(b, e + 12)};
+        DirectoryImage image{b[e] ? b[e] : 256,
+                             b[e + 1] ? b[e + 1] : 256,
+                             static_cast<int>(le16(b, e + 4)),
+                             static_cast<int>(le16(b, e + 6)),
+                             le32(b, e + 8),
+                             le32(b, e + 12)};
         EXPECT_LE(static_cast<size_t>(image.offset) + image.size, b.size());
         EXPECT_EQ(le32(b, image.offset), 40u);  // BITMAPINFOHEADER
         EXPECT_EQ(static_cast<int>(le32(b, image.offset + 4)), image.width);

@@ -12,7 +12,7 @@ const std::filesystem::path kDesign = ASSETGEN_DESIGN_DIR;
 const std::filesystem::path kGameDesign = std::filesystem::path(ASSETGEN_GAME_DIR) / "design";
 
 class LevelDesign : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setup = assetgen::readDesignFile(kDesign / "Level1_Setup.csv");
         background = assetgen::readDesignFile(kDesign / "Level1_Background.csv");
@@ -65,7 +65,9 @@ TEST_F(LevelDesign, FloorLiesUnderThePlayersFeetAndIsBlankAbove) {
     for (int r = 0; r < floorRows(); ++r)
         for (int c = 0; c < floorColumns(); ++c) {
             const int code = floor[r * floorColumns() + c];
-            if (r < feetRow) ASSERT_EQ(code, 6) << "row " << r << " column " << c;
+            if (r < feetRow) {
+                ASSERT_EQ(code, 6) << "row " << r << " column " << c;
+            }
             if (r == feetRow) {
                 ASSERT_TRUE(code == 4 || code == 5) << "column " << c;
                 surface.insert(code);

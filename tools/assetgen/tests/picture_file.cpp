@@ -32,11 +32,16 @@ BmpPicture readBmp(const std::filesystem::path& path) {
     const std::uint32_t offset = le32(b, 10);
     const int width = static_cast<int>(le32(b, 18));
     const int height = static_cast<int>(le32(b, 22));
-    if (le32(b, 14) != 40) picture.error = "not a BITMAPINFOHEADER";
-    else if (le16(b, 28) != 24) picture.error = "not 24 bits per pixel";
-    else if (le32(b, 30) != 0) picture.error = "compressed";
-    else if (width <= 0 || height <= 0) picture.error = "not a bottom-up picture";
-    else if (le32(b, 2) != b.size()) picture.error = "file size field wrong";
+    if (le32(b, 14) != 40)
+        picture.error = "not a BITMAPINFOHEADER";
+    else if (le16(b, 28) != 24)
+        picture.error = "not 24 bits per pixel";
+    else if (le32(b, 30) != 0)
+        picture.error = "compressed";
+    else if (width <= 0 || height <= 0)
+        picture.error = "not a bottom-up picture";
+    else if (le32(b, 2) != b.size())
+        picture.error = "file size field wrong";
     if (!picture.error.empty()) return picture;
     const size_t rowBytes = (static_cast<size_t>(width) * 3 + 3) / 4 * 4;
     if (offset + rowBytes * height > b.size()) {

@@ -13,7 +13,9 @@ namespace {
 
 const std::filesystem::path kGameDir = ASSETGEN_GAME_DIR;
 
-bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
+bool startsWith(const std::string& s, const std::string& prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
 
 // The smallest size the game needs of a picture; `exact` when it must be just that size.
 struct SizeRule {
@@ -57,7 +59,8 @@ TEST(BuiltPictures, EveryPathIsAnUncompressed24BitBmpOfTheRightSize) {
 
 TEST(BuiltPictures, OpaquePicturesNeverUseTheKeyColour) {
     for (const std::string& path : expectedPicturePaths()) {
-        if (!startsWith(path, "textures/gui/overlays/") && path.find("Background") == std::string::npos) continue;
+        if (!startsWith(path, "textures/gui/overlays/") && path.find("Background") == std::string::npos)
+            continue;
         SCOPED_TRACE(path);
         EXPECT_EQ(readBmp(kGameDir / path).keyCount(), 0);
     }
@@ -77,7 +80,8 @@ TEST(BuiltPictures, ButtonsAreSeeThroughOnlyOutsideTheirPlaque) {
 
 TEST(BuiltPictures, SpritesAndCursorsHaveSeeThroughSurroundings) {
     for (const std::string& path : expectedPicturePaths()) {
-        const bool sprite = startsWith(path, "textures/world/sprites/") || startsWith(path, "textures/gui/cursor/") ||
+        const bool sprite = startsWith(path, "textures/world/sprites/") ||
+                            startsWith(path, "textures/gui/cursor/") ||
                             startsWith(path, "textures/world/particles/");
         if (!sprite) continue;
         SCOPED_TRACE(path);
@@ -87,12 +91,15 @@ TEST(BuiltPictures, SpritesAndCursorsHaveSeeThroughSurroundings) {
         const int total = p.width * p.height;
         EXPECT_GT(keyed, total / 4);
         EXPECT_LT(keyed, total);
-        EXPECT_TRUE(p.keyed(p.width - 1, 0) && p.keyed(0, p.height - 1) || startsWith(path, "textures/world/particles/"));
+        if (!startsWith(path, "textures/world/particles/")) {
+            EXPECT_TRUE(p.keyed(p.width - 1, 0) && p.keyed(0, p.height - 1));
+        }
     }
 }
 
 TEST(BuiltPictures, CursorTipIsTheTopLeftPixel) {
-    for (const char* path : {"textures/gui/cursor/sword_cursor.bmp", "textures/gui/cursor/red_sword_cursor.bmp"}) {
+    for (const char* path :
+         {"textures/gui/cursor/sword_cursor.bmp", "textures/gui/cursor/red_sword_cursor.bmp"}) {
         SCOPED_TRACE(path);
         const BmpPicture c = readBmp(kGameDir / path);
         ASSERT_EQ(c.error, "");
@@ -120,8 +127,8 @@ TEST(BuiltPictures, LeftFramesMirrorRightFrames) {
 TEST(BuiltPictures, FramesOfAnAnimationDiffer) {
     const std::string zero = "textures/world/sprites/zero/zero_";
     const std::vector<std::string> animations[] = {{"3_0", "3_1"},
-                                                   {"0_2", "0_3", "0_4", "0_5", "0_6", "0_7", "0_8", "0_9", "0_10",
-                                                    "0_11", "0_12", "0_13", "0_14", "0_15"},
+                                                   {"0_2", "0_3", "0_4", "0_5", "0_6", "0_7", "0_8", "0_9",
+                                                    "0_10", "0_11", "0_12", "0_13", "0_14", "0_15"},
                                                    {"2_0", "2_1", "2_2", "2_3", "2_4"},
                                                    {"1_0", "1_1", "1_2"}};
     for (const auto& frames : animations)

@@ -10,18 +10,22 @@ namespace {
 
 const std::filesystem::path kTiles = std::filesystem::path(ASSETGEN_GAME_DIR) / "textures/world/tiles";
 
-int difference(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+int difference(Rgb a, Rgb b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
 
 // Mean difference between column `ca` of a and column `cb` of b (or rows, when `rows`).
 double edgeDifference(const BmpPicture& a, int ca, const BmpPicture& b, int cb, bool rows) {
     double sum = 0;
     const int n = rows ? a.width : a.height;
-    for (int i = 0; i < n; ++i) sum += rows ? difference(a.at(i, ca), b.at(i, cb)) : difference(a.at(ca, i), b.at(cb, i));
+    for (int i = 0; i < n; ++i)
+        sum += rows ? difference(a.at(i, ca), b.at(i, cb)) : difference(a.at(ca, i), b.at(cb, i));
     return sum / n;
 }
 
 TEST(TileSeams, BackgroundTilesJoinInEveryDirection) {
-    const char* names[] = {"mountanBackground.bmp", "iceBackground.bmp", "mountanBackground2.bmp", "iceBackground2.bmp"};
+    const char* names[] = {"mountanBackground.bmp", "iceBackground.bmp", "mountanBackground2.bmp",
+                           "iceBackground2.bmp"};
     BmpPicture all[4];
     for (int i = 0; i < 4; ++i) {
         all[i] = readBmp(kTiles / names[i]);
@@ -33,7 +37,9 @@ TEST(TileSeams, BackgroundTilesJoinInEveryDirection) {
             const bool bothMountains = a % 2 == 0 && b % 2 == 0;
             const bool bothSky = a % 2 == 1 && b % 2 == 1;
             // Side by side: mountains with mountains, sky with sky.
-            if (bothMountains || bothSky) EXPECT_LT(edgeDifference(all[a], 127, all[b], 0, false), 30.0);
+            if (bothMountains || bothSky) {
+                EXPECT_LT(edgeDifference(all[a], 127, all[b], 0, false), 30.0);
+            }
             // One above the other: any tile over any other, through the shared sky colour.
             EXPECT_LT(edgeDifference(all[a], 127, all[b], 0, true), 30.0);
         }
