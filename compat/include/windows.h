@@ -102,5 +102,10 @@ typedef struct tagPOINT {
 
 int WINAPI MessageBoxW(HWND hWnd, LPCWSTR lpText, LPCWSTR lpCaption, UINT uType);
 
+// --- Window and input, time (platform) ---
+// Sleep lives with the kernel calls on Windows, but the game reaches it through windows.h.
+VOID WINAPI Sleep(DWORD dwMilliseconds);
+// --- end of window and input, time ---
+
 // Window class, window, messages, input polling: declared in winuser.h, timer calls in mmsystem.h.
 #include "winuser.h"

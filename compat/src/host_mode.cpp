@@ -14,7 +14,17 @@ namespace testing {
 
 void resetAll() {
     detail::resetMessageBoxes();
+    // --- Window and input ---
     detail::resetKeys();
+    detail::resetPointer();
+    detail::resetCursor();
+    detail::resetMessageQueue();
+    detail::resetWindowCreation();
+    detail::resetWindows();  // after anything drawing into them
+    detail::resetWindowClasses();
+    detail::resetIcons();
+    // --- Time ---
+    detail::resetTime();
 }
 
 }  // namespace testing

@@ -1,30 +1,130 @@
-// GetAsyncKeyState: in headless mode the keys a test or script holds down; the window mode's real keyboard
-// and mouse state is not read here yet and reports every key as up.
+// GetAsyncKeyState: SDL's keyboard and global mouse-button state in window mode, the scripted keys in
+// headless mode. SDL's keyboard state changes only when events are pumped, which PeekMessageW does.
+#include <SDL.h>
 #include <compat/testing.h>
 #include <windows.h>
 
-#include <bitset>
+#include <array>
+#include <initializer_list>
 
 #include "reset_hooks.h"
 
 namespace compat {
 namespace {
-std::bitset<256> scriptedKeysDown;
+
+constexpr SHORT downNow = static_cast<SHORT>(0x8000);
+std::array<bool, 256> scriptedKeys{};
+
+bool anyScancodeDown(const Uint8* state, std::initializer_list<SDL_Scancode> codes) {
+    for (SDL_Scancode code : codes) {
+        if (state[code]) return true;
+    }
+    return false;
 }
 
+bool windowKeyDown(int vk) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
+    const Uint32 buttons = SDL_GetGlobalMouseState(nullptr, nullptr);
+    switch (vk) {
+        case 0x01:
+            return buttons & SDL_BUTTON_LMASK;
+        case 0x02:
+            return buttons & SDL_BUTTON_RMASK;
+        case 0x04:
+            return buttons & SDL_BUTTON_MMASK;
+        case 0x05:
+            return buttons & SDL_BUTTON_X1MASK;
+        case 0x06:
+            return buttons & SDL_BUTTON_X2MASK;
+        default:
+            break;
+    }
+    const Uint8* state = SDL_GetKeyboardState(nullptr);
+    // Letters by the character on the key, as Windows names them; the rest by position.
+    if (vk >= 'A' && vk <= 'Z')
+        return state[SDL_GetScancodeFromKey(static_cast<SDL_Keycode>('a' + vk - 'A'))];
+    if (vk >= '1' && vk <= '9') return state[SDL_SCANCODE_1 + (vk - '1')];
+    if (vk == '0') return state[SDL_SCANCODE_0];
+    if (vk >= 0x60 && vk <= 0x69)
+        return state[vk == 0x60 ? SDL_SCANCODE_KP_0 : SDL_SCANCODE_KP_1 + (vk - 0x61)];
+    if (vk >= 0x70 && vk <= 0x7B) return state[SDL_SCANCODE_F1 + (vk - 0x70)];
+    switch (vk) {
+        case 0x08:
+            return state[SDL_SCANCODE_BACKSPACE];
+        case 0x09:
+            return state[SDL_SCANCODE_TAB];
+        case 0x0D:
+            return anyScancodeDown(state, {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER});
+        case 0x10:
+            return anyScancodeDown(state, {SDL_SCANCODE_LSHIFT, SDL_SCANCODE_RSHIFT});
+        case 0x11:
+            return anyScancodeDown(state, {SDL_SCANCODE_LCTRL, SDL_SCANCODE_RCTRL});
+        case 0x12:
+            return anyScancodeDown(state, {SDL_SCANCODE_LALT, SDL_SCANCODE_RALT});
+        case 0x13:
+            return state[SDL_SCANCODE_PAUSE];
+        case 0x14:
+            return state[SDL_SCANCODE_CAPSLOCK];
+        case 0x1B:
+            return state[SDL_SCANCODE_ESCAPE];
+        case 0x20:
+            return state[SDL_SCANCODE_SPACE];
+        case 0x21:
+            return state[SDL_SCANCODE_PAGEUP];
+        case 0x22:
+            return state[SDL_SCANCODE_PAGEDOWN];
+        case 0x23:
+            return state[SDL_SCANCODE_END];
+        case 0x24:
+            return state[SDL_SCANCODE_HOME];
+        case 0x25:
+            return state[SDL_SCANCODE_LEFT];
+        case 0x26:
+            return state[SDL_SCANCODE_UP];
+        case 0x27:
+            return state[SDL_SCANCODE_RIGHT];
+        case 0x28:
+            return state[SDL_SCANCODE_DOWN];
+        case 0x2D:
+            return state[SDL_SCANCODE_INSERT];
+        case 0x2E:
+            return state[SDL_SCANCODE_DELETE];
+        case 0xA0:
+            return state[SDL_SCANCODE_LSHIFT];
+        case 0xA1:
+            return state[SDL_SCANCODE_RSHIFT];
+        case 0xA2:
+            return state[SDL_SCANCODE_LCTRL];
+        case 0xA3:
+            return state[SDL_SCANCODE_RCTRL];
+        case 0xA4:
+            return state[SDL_SCANCODE_LALT];
+        case 0xA5:
+            return state[SDL_SCANCODE_RALT];
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
 namespace detail {
-void resetKeys() { scriptedKeysDown.reset(); }
+void resetKeys() {
+    scriptedKeys.fill(false);
+}
 }  // namespace detail
 
 namespace testing {
 void setKeyDown(int virtualKey, bool down) {
-    if (virtualKey >= 0 && virtualKey < 256) scriptedKeysDown[static_cast<std::size_t>(virtualKey)] = down;
+    if (virtualKey >= 0 && virtualKey < 256) scriptedKeys[static_cast<std::size_t>(virtualKey)] = down;
 }
 }  // namespace testing
 }  // namespace compat
 
 SHORT WINAPI GetAsyncKeyState(int vKey) {
     using namespace compat;
-    if (hostMode() != HostMode::Headless || vKey < 0 || vKey >= 256) return 0;
-    return scriptedKeysDown[static_cast<std::size_t>(vKey)] ? static_cast<SHORT>(0x8000) : SHORT{0};
+    if (vKey < 0 || vKey > 255) return 0;
+    const bool down =
+        hostMode() == HostMode::Headless ? scriptedKeys[static_cast<std::size_t>(vKey)] : windowKeyDown(vKey);
+    return down ? downNow : 0;
 }

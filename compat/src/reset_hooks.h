@@ -3,5 +3,15 @@
 
 namespace compat::detail {
 void resetMessageBoxes();
+// --- Window and input ---
 void resetKeys();
+void resetPointer();
+void resetCursor();
+void resetIcons();
+void resetMessageQueue();
+void resetWindowCreation();
+void resetWindows();
+void resetWindowClasses();
+// --- Time ---
+void resetTime();
 }

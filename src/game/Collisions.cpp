@@ -25,7 +25,9 @@ constexpr std::int32_t jumpingRight = 4;
 constexpr std::int32_t jumpingLeft = 5;
 constexpr std::int32_t attackingLeft = 7;
 
-bool isStriking(std::int32_t state) { return state >= jumpingRight && state <= attackingLeft; }
+bool isStriking(std::int32_t state) {
+    return state >= jumpingRight && state <= attackingLeft;
+}
 
 void applyGravityAndLanding(AnimatedSprite& player, PhysicalProperties& physics) {
     BoundingBox& box = player.boundingBox;

@@ -21,17 +21,23 @@ namespace {
 // Registered in this order on every load, so their ids are fixed: background cells name 0 to 3 directly and
 // the snowballs use 7 and 8.
 constexpr std::array<const wchar_t*, 9> worldPictures = {
-    L"textures/world/tiles/mountanBackground.bmp", L"textures/world/tiles/iceBackground.bmp",
-    L"textures/world/tiles/mountanBackground2.bmp", L"textures/world/tiles/iceBackground2.bmp",
-    L"textures/world/tiles/snow.bmp",              L"textures/world/tiles/ice.bmp",
-    L"textures/world/tiles/blank.bmp",             L"textures/world/particles/bigSnowBall.bmp",
+    L"textures/world/tiles/mountanBackground.bmp",
+    L"textures/world/tiles/iceBackground.bmp",
+    L"textures/world/tiles/mountanBackground2.bmp",
+    L"textures/world/tiles/iceBackground2.bmp",
+    L"textures/world/tiles/snow.bmp",
+    L"textures/world/tiles/ice.bmp",
+    L"textures/world/tiles/blank.bmp",
+    L"textures/world/particles/bigSnowBall.bmp",
     L"textures/world/particles/snowBall.bmp",
 };
 constexpr std::int32_t snowCode = 4;
 constexpr std::int32_t iceCode = 5;
 constexpr std::int32_t blankCode = 6;
 
-std::wstring quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
+std::wstring quoted(const std::wstring& text) {
+    return L"\"" + text + L"\"";
+}
 
 // What the setup file asks for, checked before anything is built from it.
 struct LevelPlan {
@@ -51,8 +57,8 @@ struct LevelPlan {
 };
 
 // Checks one setup value against its range; the message names the file, the value and the range.
-bool inRange(Game& game, const std::wstring& file, const wchar_t* what, std::int32_t value, std::int32_t lowest,
-             std::int32_t highest, const wchar_t* unit) {
+bool inRange(Game& game, const std::wstring& file, const wchar_t* what, std::int32_t value,
+             std::int32_t lowest, std::int32_t highest, const wchar_t* unit) {
     if (value >= lowest && value <= highest) return true;
     reportLevelError(game, L"The level setup file " + quoted(file) + L" gives " + what + L" as " +
                                std::to_wstring(value) + L". It must be between " + std::to_wstring(lowest) +
@@ -64,11 +70,12 @@ bool readPlan(Game& game, const std::wstring& file, const std::vector<std::int32
     using namespace levelLimits;
     if (setup.size() < setupValueCount) {
         reportLevelError(
-            game, L"The level setup file " + quoted(file) +
-                      (setup.empty() ? std::wstring(L" is missing or empty.")
-                                     : L" holds only " + std::to_wstring(setup.size()) + L" values.") +
-                      L" It needs 8: world width, world height, background columns, background rows, background "
-                      L"tile width, background tile height, floor tile width, floor tile height.");
+            game,
+            L"The level setup file " + quoted(file) +
+                (setup.empty() ? std::wstring(L" is missing or empty.")
+                               : L" holds only " + std::to_wstring(setup.size()) + L" values.") +
+                L" It needs 8: world width, world height, background columns, background rows, background "
+                L"tile width, background tile height, floor tile width, floor tile height.");
         return false;
     }
     plan = LevelPlan{setup[0], setup[1], setup[2], setup[3], setup[4], setup[5], setup[6], setup[7]};
@@ -76,8 +83,10 @@ bool readPlan(Game& game, const std::wstring& file, const std::vector<std::int32
         !inRange(game, file, L"the world height", plan.worldHeight, 1, maxWorldHeight, L"pixels") ||
         !inRange(game, file, L"the number of background columns", plan.backgroundColumns, 1, maxGridSide,
                  L"tiles") ||
-        !inRange(game, file, L"the number of background rows", plan.backgroundRows, 1, maxGridSide, L"tiles") ||
-        !inRange(game, file, L"the background tile width", plan.backgroundTileWidth, 1, maxTileSize, L"pixels") ||
+        !inRange(game, file, L"the number of background rows", plan.backgroundRows, 1, maxGridSide,
+                 L"tiles") ||
+        !inRange(game, file, L"the background tile width", plan.backgroundTileWidth, 1, maxTileSize,
+                 L"pixels") ||
         !inRange(game, file, L"the background tile height", plan.backgroundTileHeight, 1, maxTileSize,
                  L"pixels") ||
         !inRange(game, file, L"the floor tile width", plan.floorTileWidth, 1, maxTileSize, L"pixels") ||
@@ -93,7 +102,8 @@ bool readPlan(Game& game, const std::wstring& file, const std::vector<std::int32
     }
     if (plan.floorCells() > maxGridCells) {
         reportLevelError(game, L"The level setup file " + quoted(file) + L" gives a floor grid of " +
-                                   std::to_wstring(plan.floorColumns()) + L" x " + std::to_wstring(plan.floorRows()) +
+                                   std::to_wstring(plan.floorColumns()) + L" x " +
+                                   std::to_wstring(plan.floorRows()) +
                                    L" tiles (world size divided by floor tile size). At most " +
                                    std::to_wstring(maxGridCells) + L" floor tiles are allowed.");
         return false;
@@ -101,15 +111,16 @@ bool readPlan(Game& game, const std::wstring& file, const std::vector<std::int32
     return true;
 }
 
-bool holdsGrid(Game& game, const std::wstring& file, const wchar_t* grid, const std::vector<std::int32_t>& values,
-               std::int32_t columns, std::int32_t rows) {
+bool holdsGrid(Game& game, const std::wstring& file, const wchar_t* grid,
+               const std::vector<std::int32_t>& values, std::int32_t columns, std::int32_t rows) {
     const std::int64_t needed = std::int64_t{columns} * rows;
     if (static_cast<std::int64_t>(values.size()) >= needed) return true;
-    reportLevelError(game, L"The level design file " + quoted(file) +
-                               (values.empty() ? std::wstring(L" is missing or empty.")
-                                               : L" holds only " + std::to_wstring(values.size()) + L" values.") +
-                               L" The " + grid + L" grid of " + std::to_wstring(columns) + L" x " +
-                               std::to_wstring(rows) + L" tiles needs " + std::to_wstring(needed) + L".");
+    reportLevelError(
+        game, L"The level design file " + quoted(file) +
+                  (values.empty() ? std::wstring(L" is missing or empty.")
+                                  : L" holds only " + std::to_wstring(values.size()) + L" values.") +
+                  L" The " + grid + L" grid of " + std::to_wstring(columns) + L" x " + std::to_wstring(rows) +
+                  L" tiles needs " + std::to_wstring(needed) + L".");
     return false;
 }
 
@@ -145,7 +156,8 @@ bool loadLevel(Game& game) {
         return false;
     }
     if (world.currentLevel != 1) {
-        reportLevelError(game, L"Level " + std::to_wstring(world.currentLevel) + L" does not exist; only level 1 can be played.");
+        reportLevelError(game, L"Level " + std::to_wstring(world.currentLevel) +
+                                   L" does not exist; only level 1 can be played.");
         return false;
     }
     const std::vector<std::int32_t> setup = readCsvFile(world.levelFiles[0]);
@@ -162,8 +174,9 @@ bool loadLevel(Game& game) {
 
     world.worldWidth = plan.worldWidth;
     world.worldHeight = plan.worldHeight;
-    auto backgroundLayer = std::make_unique<TiledLayer>(plan.backgroundColumns, plan.backgroundRows,
-                                                        plan.backgroundTileWidth, plan.backgroundTileHeight, 2, false);
+    auto backgroundLayer =
+        std::make_unique<TiledLayer>(plan.backgroundColumns, plan.backgroundRows, plan.backgroundTileWidth,
+                                     plan.backgroundTileHeight, 2, false);
     auto floorLayer = std::make_unique<TiledLayer>(plan.floorColumns(), plan.floorRows(), plan.floorTileWidth,
                                                    plan.floorTileHeight, 0, true);
     const auto backgroundCells = static_cast<std::size_t>(plan.backgroundCells());
@@ -173,10 +186,18 @@ bool loadLevel(Game& game) {
     floorLayer->tiles.reserve(floorCells);
     for (std::size_t i = 0; i < floorCells; ++i) {
         switch (floor[i]) {
-            case snowCode: floorLayer->addTile(Tile{snowId, true}); break;
-            case iceCode: floorLayer->addTile(Tile{iceId, true}); break;
-            case blankCode: floorLayer->addTile(Tile{blankId, false}); break;
-            default: floorLayer->addTile(Tile{0, false}); break;
+            case snowCode:
+                floorLayer->addTile(Tile{snowId, true});
+                break;
+            case iceCode:
+                floorLayer->addTile(Tile{iceId, true});
+                break;
+            case blankCode:
+                floorLayer->addTile(Tile{blankId, false});
+                break;
+            default:
+                floorLayer->addTile(Tile{0, false});
+                break;
         }
     }
     world.layers.push_back(std::move(backgroundLayer));

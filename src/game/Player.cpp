@@ -31,14 +31,16 @@ std::vector<std::wstring> framePictures() {
 // The eight states in the order of their numbers. The running lists skip frames 11 and 12.
 const std::vector<StateFrames>& playerStates() {
     static const std::vector<StateFrames> states = {
-        {L"STANDING RIGHT", {L"zero_3_0", L"zero_3_1", L"zero_3_0", L"zero_3_0", L"zero_3_1", L"zero_3_0", L"zero_3_1"}},
+        {L"STANDING RIGHT",
+         {L"zero_3_0", L"zero_3_1", L"zero_3_0", L"zero_3_0", L"zero_3_1", L"zero_3_0", L"zero_3_1"}},
         {L"RUNNING RIGHT",
-         {L"zero_0_2", L"zero_0_3", L"zero_0_4", L"zero_0_5", L"zero_0_6", L"zero_0_7", L"zero_0_8", L"zero_0_9",
-          L"zero_0_10", L"zero_0_13", L"zero_0_14", L"zero_0_15"}},
-        {L"STANDING LEFT", {L"zero_5_0", L"zero_5_1", L"zero_5_0", L"zero_5_0", L"zero_5_1", L"zero_5_0", L"zero_5_1"}},
+         {L"zero_0_2", L"zero_0_3", L"zero_0_4", L"zero_0_5", L"zero_0_6", L"zero_0_7", L"zero_0_8",
+          L"zero_0_9", L"zero_0_10", L"zero_0_13", L"zero_0_14", L"zero_0_15"}},
+        {L"STANDING LEFT",
+         {L"zero_5_0", L"zero_5_1", L"zero_5_0", L"zero_5_0", L"zero_5_1", L"zero_5_0", L"zero_5_1"}},
         {L"RUNNING LEFT",
-         {L"zero_4_2", L"zero_4_3", L"zero_4_4", L"zero_4_5", L"zero_4_6", L"zero_4_7", L"zero_4_8", L"zero_4_9",
-          L"zero_4_10", L"zero_4_13", L"zero_4_14", L"zero_4_15"}},
+         {L"zero_4_2", L"zero_4_3", L"zero_4_4", L"zero_4_5", L"zero_4_6", L"zero_4_7", L"zero_4_8",
+          L"zero_4_9", L"zero_4_10", L"zero_4_13", L"zero_4_14", L"zero_4_15"}},
         {L"JUMPING RIGHT", {L"zero_2_0", L"zero_2_1", L"zero_2_2", L"zero_2_3", L"zero_2_4"}},
         {L"JUMPING LEFT", {L"zero_9_0", L"zero_9_1", L"zero_9_2", L"zero_9_3", L"zero_9_4"}},
         {L"ATTACKING RIGHT", {L"zero_1_0", L"zero_1_1", L"zero_1_2"}},
@@ -57,7 +59,8 @@ void createPlayer(Game& game) {
     const std::vector<std::wstring> pictures = framePictures();
     std::vector<std::int32_t> ids;
     for (const std::wstring& picture : pictures) {
-        ids.push_back(textures.loadTexture(copyWideText(L"textures/world/sprites/zero/" + picture + L".bmp")));
+        ids.push_back(
+            textures.loadTexture(copyWideText(L"textures/world/sprites/zero/" + picture + L".bmp")));
         type->addTexture(ids.back());
     }
     auto idOf = [&](const wchar_t* picture) {

@@ -15,9 +15,13 @@ constexpr std::int32_t smallSnowballTexture = 8;
 constexpr int snowballCount = 50;
 }  // namespace
 
-void setCalendarClock(CalendarClock clock) { calendarClock = clock; }
+void setCalendarClock(CalendarClock clock) {
+    calendarClock = clock;
+}
 
-std::time_t calendarSeconds() { return calendarClock ? calendarClock() : std::time(nullptr); }
+std::time_t calendarSeconds() {
+    return calendarClock ? calendarClock() : std::time(nullptr);
+}
 
 Snowball createSnowball(Game& game, std::int32_t textureId) {
     SpriteManager& manager = game.world->spriteManager;

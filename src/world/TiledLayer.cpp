@@ -3,8 +3,8 @@
 #include "graphics/RenderList.h"
 #include "world/Viewport.h"
 
-TiledLayer::TiledLayer(std::int32_t columns, std::int32_t rows, std::int32_t tileWidth, std::int32_t tileHeight,
-                       std::int32_t z, bool collidableTiles)
+TiledLayer::TiledLayer(std::int32_t columns, std::int32_t rows, std::int32_t tileWidth,
+                       std::int32_t tileHeight, std::int32_t z, bool collidableTiles)
     : collidableTiles(collidableTiles),
       columns(columns),
       rows(rows),
@@ -30,8 +30,8 @@ void TiledLayer::addToRenderList(RenderList& list, const Viewport& viewport) con
         for (std::int32_t column = firstColumn; column <= lastColumn; ++column) {
             const Tile& tile = tiles[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
                                      static_cast<std::size_t>(column)];
-            list.addRenderItem(tile.textureId, column * tileWidth - viewport.x, row * tileHeight - viewport.y, z,
-                               255, tileWidth, tileHeight);
+            list.addRenderItem(tile.textureId, column * tileWidth - viewport.x, row * tileHeight - viewport.y,
+                               z, 255, tileWidth, tileHeight);
         }
     }
 }

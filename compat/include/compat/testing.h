@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,45 @@ const std::vector<ShownMessageBox>& shownMessageBoxes();
 // test never waits for a player who is not there. The box then answers what the handler returns.
 void setUnscriptedMessageBoxHandler(std::function<int(const ShownMessageBox&)> handler);
 
-// --- Keys and mouse buttons ------------------------------------------------------------------------
-// GetAsyncKeyState reports the key (a virtual-key code, mouse buttons included) as held while it is down.
+
+// --- Window and input ---------------------------------------------------------------------------------
+// Keys and mouse buttons by virtual-key code (1 left button, 2 right, 4 middle), held until released.
 void setKeyDown(int virtualKey, bool down);
+// The pointer in screen coordinates; the headless window's client area starts where it was created
+// (0, 0 for the game's window) and is as large as asked, so screen and game pixels agree.
+void setPointer(int x, int y);
+// Whether the newest window has the keyboard focus; a new window has it.
+void setWindowFocus(bool focused);
+// Moves or resizes the newest window's client area, as a player dragging its frame would.
+void setClientArea(int left, int top, int width, int height);
+// The player closes the newest window: it receives WM_CLOSE through the queue.
+void closeWindow();
+// While set, CreateWindowExW fails, as it does when no display can be opened.
+void failWindowCreation(bool fail);
+// Messages waiting in the thread's queue, the quit message included.
+std::size_t queuedMessages();
+// The pointer's show count (ShowCursor) and whether the cursor set is one loaded from a file.
+int cursorShowCount();
+bool cursorFromFileIsSet();
+
+struct WindowFacts {
+    std::wstring className;
+    std::wstring title;
+    unsigned long style = 0;
+    bool visible = false;
+    bool hasLargeIcon = false;
+    bool hasSmallIcon = false;
+};
+// The newest window that still exists, if any.
+std::optional<WindowFacts> gameWindowFacts();
+
+// --- Time ---------------------------------------------------------------------------------------------
+// The virtual millisecond clock that timeGetTime reads; Sleep moves it on at once. 0 after a reset.
+void setClock(std::uint32_t millis);
+void advanceClock(std::uint32_t millis);
+std::uint32_t clockMillis();
+// The period last started with timeBeginPeriod, 0 when none.
+unsigned timerPeriod();
 
 }  // namespace testing
 }  // namespace compat

@@ -1,0 +1,80 @@
+// The mouse pointer over our windows: cursors read from .cur files, the cursor set, and the show count.
+#include <SDL.h>
+#include <compat/testing.h>
+#include <windows.h>
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "icon_handle.h"
+#include "reset_hooks.h"
+#include "wide_text.h"
+
+namespace compat {
+namespace {
+
+HCURSOR currentCursor = nullptr;
+int showCount = 0;  // the pointer shows while the count is 0 or more and a cursor is set
+
+void applyToSdl() {
+    if (hostMode() != HostMode::Window || !SDL_WasInit(SDL_INIT_VIDEO)) return;
+    detail::IconObject* icon = detail::iconFromHandle(currentCursor);
+    if (icon && icon->sdlCursor) SDL_SetCursor(icon->sdlCursor);
+    SDL_ShowCursor(icon && showCount >= 0 ? SDL_ENABLE : SDL_DISABLE);
+}
+
+}  // namespace
+
+namespace detail {
+void resetCursor() {
+    currentCursor = nullptr;
+    showCount = 0;
+}
+}  // namespace detail
+
+namespace testing {
+int cursorShowCount() {
+    return showCount;
+}
+bool cursorFromFileIsSet() {
+    return detail::iconFromHandle(currentCursor) != nullptr;
+}
+}  // namespace testing
+}  // namespace compat
+
+HCURSOR WINAPI LoadCursorFromFileW(LPCWSTR lpFileName) {
+    using namespace compat;
+    if (!lpFileName) return nullptr;
+    std::ifstream file(detail::toUtf8(lpFileName), std::ios::binary);
+    if (!file) return nullptr;
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
+                                          std::istreambuf_iterator<char>()};
+    auto image = detail::readIconFile(bytes.data(), bytes.size(), 32, 32);
+    if (!image) return nullptr;
+
+    HCURSOR cursor = detail::addIcon(std::move(*image));
+    if (hostMode() == HostMode::Window && SDL_WasInit(SDL_INIT_VIDEO)) {
+        detail::IconObject* icon = detail::iconFromHandle(cursor);
+        if (SDL_Surface* surface = detail::surfaceOf(icon->image)) {
+            icon->sdlCursor = SDL_CreateColorCursor(surface, icon->image.hotspotX, icon->image.hotspotY);
+            SDL_FreeSurface(surface);
+        }
+    }
+    return cursor;
+}
+
+HCURSOR WINAPI SetCursor(HCURSOR hCursor) {
+    using namespace compat;
+    HCURSOR previous = currentCursor;
+    currentCursor = hCursor;
+    applyToSdl();
+    return previous;
+}
+
+int WINAPI ShowCursor(BOOL bShow) {
+    using namespace compat;
+    showCount += bShow ? 1 : -1;
+    applyToSdl();
+    return showCount;
+}

@@ -1,0 +1,135 @@
+// Creating and showing the window. In window mode it is an SDL window whose client area gets the size asked
+// for (on X11 the window manager draws its frame outside); in headless mode it has a client area of its own.
+#include <SDL.h>
+#include <compat/testing.h>
+#include <windows.h>
+
+#include <cstdio>
+
+#include "icon_handle.h"
+#include "reset_hooks.h"
+#include "wide_text.h"
+#include "window_class.h"
+#include "window_handle.h"
+#include "window_messages.h"
+
+namespace compat {
+namespace {
+
+bool failCreation = false;
+
+bool createSdlWindow(detail::Window& window, int x, int y, int width, int height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "The video system cannot start: %s\n", SDL_GetError());
+        return false;
+    }
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    if (window.style & WS_THICKFRAME) flags |= SDL_WINDOW_RESIZABLE;
+    window.sdl = SDL_CreateWindow(detail::toUtf8(window.title.c_str()).c_str(), x, y, width, height, flags);
+    if (!window.sdl) {
+        std::fprintf(stderr, "The window cannot be created: %s\n", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    if (detail::IconObject* icon = detail::iconFromHandle(window.largeIcon)) {
+        if (SDL_Surface* surface = detail::surfaceOf(icon->image)) {
+            SDL_SetWindowIcon(window.sdl, surface);
+            SDL_FreeSurface(surface);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+namespace detail {
+void resetWindowCreation() {
+    failCreation = false;
+}
+}  // namespace detail
+
+namespace testing {
+void failWindowCreation(bool fail) {
+    failCreation = fail;
+}
+
+void setWindowFocus(bool focused) {
+    if (detail::Window* window = detail::newestWindow()) window->headlessFocus = focused;
+}
+
+void setClientArea(int left, int top, int width, int height) {
+    if (detail::Window* window = detail::newestWindow()) {
+        window->headlessClient = RECT{left, top, left + width, top + height};
+    }
+}
+
+std::optional<WindowFacts> gameWindowFacts() {
+    detail::Window* window = detail::newestWindow();
+    if (!window) return std::nullopt;
+    WindowFacts facts;
+    facts.className = window->className;
+    facts.title = window->title;
+    facts.style = window->style;
+    facts.visible = window->visible;
+    facts.hasLargeIcon = detail::iconFromHandle(window->largeIcon) != nullptr;
+    facts.hasSmallIcon = detail::iconFromHandle(window->smallIcon) != nullptr;
+    return facts;
+}
+}  // namespace testing
+}  // namespace compat
+
+HWND WINAPI CreateWindowExW(DWORD, LPCWSTR lpClassName, LPCWSTR lpWindowName, DWORD dwStyle, int X, int Y,
+                            int nWidth, int nHeight, HWND, HMENU, HINSTANCE, LPVOID) {
+    using namespace compat;
+    const detail::WindowClass* windowClass = detail::findWindowClass(lpClassName);
+    if (!windowClass || failCreation || nWidth <= 0 || nHeight <= 0) return nullptr;
+
+    detail::Window& window = detail::addWindow();
+    window.className = windowClass->name;
+    window.title = lpWindowName ? lpWindowName : L"";
+    window.procedure = windowClass->procedure;
+    window.style = dwStyle & ~static_cast<DWORD>(WS_VISIBLE);
+    window.largeIcon = windowClass->largeIcon;
+    window.smallIcon = windowClass->smallIcon;
+    window.headlessClient = RECT{X, Y, X + nWidth, Y + nHeight};
+    const HWND handle = detail::handleOf(&window);
+
+    if (hostMode() == HostMode::Window && !createSdlWindow(window, X, Y, nWidth, nHeight)) {
+        detail::markDestroyed(window);
+        return nullptr;
+    }
+    // A procedure that refuses creation gets no window.
+    if (detail::sendToWindow(handle, WM_CREATE, 0, 0) == -1) {
+        detail::destroyWindow(handle);
+        return nullptr;
+    }
+    if (dwStyle & WS_VISIBLE) ShowWindow(handle, SW_SHOW);
+    return handle;
+}
+
+BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
+    using namespace compat;
+    detail::Window* window = detail::windowFromHandle(hWnd);
+    if (!window) return FALSE;
+    const BOOL wasVisible = window->visible ? TRUE : FALSE;
+    if (nCmdShow == SW_HIDE) {
+        if (window->sdl) SDL_HideWindow(window->sdl);
+        window->visible = false;
+        return wasVisible;
+    }
+    if (window->sdl) {
+        SDL_ShowWindow(window->sdl);
+        if (nCmdShow == SW_SHOWMAXIMIZED) SDL_MaximizeWindow(window->sdl);
+        if (nCmdShow == SW_SHOWMINIMIZED || nCmdShow == SW_MINIMIZE) SDL_MinimizeWindow(window->sdl);
+        SDL_RaiseWindow(window->sdl);
+    }
+    window->visible = true;
+    if (!wasVisible) {
+        // Showing a new window shows, places and activates it, each through its procedure.
+        detail::sendToWindow(hWnd, WM_SHOWWINDOW, TRUE, 0);
+        detail::sendToWindow(hWnd, WM_WINDOWPOSCHANGED, 0, 0);
+        detail::sendToWindow(hWnd, WM_ACTIVATEAPP, TRUE, 0);
+        detail::sendToWindow(hWnd, WM_ACTIVATE, WA_ACTIVE, 0);
+    }
+    return wasVisible;
+}

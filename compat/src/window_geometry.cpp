@@ -1,0 +1,80 @@
+// Where the window is: its client area on the screen, its frame and whether it has the focus.
+#include <SDL.h>
+#include <compat/testing.h>
+#include <windows.h>
+
+#include "window_class.h"
+#include "window_handle.h"
+
+namespace compat {
+namespace {
+
+// The client area in screen coordinates.
+RECT clientOnScreen(const detail::Window& window) {
+    if (!window.sdl) return window.headlessClient;
+    int x = 0, y = 0, width = 0, height = 0;
+    SDL_GetWindowPosition(window.sdl, &x, &y);
+    SDL_GetWindowSize(window.sdl, &width, &height);
+    return RECT{x, y, x + width, y + height};
+}
+
+bool hasFocus(const detail::Window& window) {
+    if (!window.sdl) return window.headlessFocus;
+    return (SDL_GetWindowFlags(window.sdl) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
+}  // namespace
+}  // namespace compat
+
+BOOL WINAPI GetWindowInfo(HWND hwnd, PWINDOWINFO pwi) {
+    using namespace compat;
+    detail::Window* window = detail::windowFromHandle(hwnd);
+    if (!window || !pwi) return FALSE;
+    const RECT client = clientOnScreen(*window);
+    // SDL reads 0 until a window manager has framed the window.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (window->sdl) SDL_GetWindowBordersSize(window->sdl, &top, &left, &bottom, &right);
+
+    pwi->cbSize = sizeof(WINDOWINFO);
+    pwi->rcClient = client;
+    pwi->rcWindow = RECT{client.left - left, client.top - top, client.right + right, client.bottom + bottom};
+    pwi->dwStyle = window->style | (window->visible ? WS_VISIBLE : 0);
+    pwi->dwExStyle = 0;
+    pwi->dwWindowStatus = hasFocus(*window) ? 1 : 0;  // WS_ACTIVECAPTION
+    pwi->cxWindowBorders = static_cast<UINT>(left);
+    pwi->cyWindowBorders = static_cast<UINT>(bottom);
+    const detail::WindowClass* windowClass = detail::findWindowClass(window->className.c_str());
+    pwi->atomWindowType = windowClass ? windowClass->atom : 0;
+    pwi->wCreatorVersion = 0x0400;
+    return TRUE;
+}
+
+BOOL WINAPI GetClientRect(HWND hWnd, LPRECT lpRect) {
+    using namespace compat;
+    detail::Window* window = detail::windowFromHandle(hWnd);
+    if (!window || !lpRect) return FALSE;
+    const RECT client = clientOnScreen(*window);
+    *lpRect = RECT{0, 0, client.right - client.left, client.bottom - client.top};
+    return TRUE;
+}
+
+BOOL WINAPI ScreenToClient(HWND hWnd, LPPOINT lpPoint) {
+    using namespace compat;
+    detail::Window* window = detail::windowFromHandle(hWnd);
+    if (!window || !lpPoint) return FALSE;
+    const RECT client = clientOnScreen(*window);
+    lpPoint->x -= client.left;
+    lpPoint->y -= client.top;
+    return TRUE;
+}
+
+HWND WINAPI GetForegroundWindow(void) {
+    using namespace compat;
+    if (hostMode() == HostMode::Window) {
+        SDL_Window* focused = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetKeyboardFocus() : nullptr;
+        detail::Window* window = focused ? detail::windowFromSdlId(SDL_GetWindowID(focused)) : nullptr;
+        return window ? detail::handleOf(window) : nullptr;
+    }
+    detail::Window* window = detail::newestWindow();
+    return window && window->headlessFocus ? detail::handleOf(window) : nullptr;
+}

@@ -1,0 +1,73 @@
+#include "platform/WindowsGameInput.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "core/EventHandlers.h"
+#include "core/Game.h"
+#include "gui/GameGui.h"
+
+namespace {
+bool downNow(int virtualKey) {
+    return (GetAsyncKeyState(virtualKey) & 0x8000) != 0;
+}
+
+LONG scaleToScreen(LONG position, LONG clientSize, LONG screenSize) {
+    if (clientSize <= 0) return position;  // minimised: nothing to scale by
+    return static_cast<LONG>(static_cast<std::int64_t>(position) * screenSize / clientSize);
+}
+}  // namespace
+
+void WindowsGameInput::pollKeyboard() {
+    const bool focused = hasFocus();
+    for (int code = 0; code < 256; ++code) {
+        keyStates[static_cast<std::size_t>(code)].isDown = focused && downNow(code);
+    }
+    for (KeyState& key : keyStates) {
+        if (!key.isDown) {
+            key.pressedThisFrame = false;
+            key.wasDown = false;
+        } else if (key.wasDown) {
+            key.pressedThisFrame = false;
+        } else {
+            key.pressedThisFrame = true;
+            key.wasDown = true;
+        }
+    }
+}
+
+void WindowsGameInput::processFrameInput(Game& game) {
+    updateCursorPosition(game.gui->cursor.get());
+    pollKeyboard();
+    if (keyHandler) keyHandler->handleKeys(game);
+    handleMouse(game);
+}
+
+void WindowsGameInput::handleMouse(Game& game) {
+    if (GuiScreen* screen = game.gui->screenAt(game.currentState))
+        screen->updateMouseOver(mousePoint.x, mousePoint.y);
+    if (leftButtonDownNow() && keyStates[VK_LBUTTON].pressedThisFrame) {
+        // The state is read again: the key handler may have changed it in this frame.
+        if (GuiScreen* screen = game.gui->screenAt(game.currentState)) screen->fireButtonCommand(game);
+    }
+}
+
+void WindowsGameInput::updateCursorPosition(GuiCursor* cursor) {
+    POINT point{0, 0};
+    GetCursorPos(&point);
+    ScreenToClient(gameWindow, &point);
+    RECT client{0, 0, 0, 0};
+    GetClientRect(gameWindow, &client);
+    point.x = scaleToScreen(point.x, client.right - client.left, screenWidth);
+    point.y = scaleToScreen(point.y, client.bottom - client.top, screenHeight);
+    mousePoint.x = std::clamp<LONG>(point.x, 0, screenWidth - 1);
+    mousePoint.y = std::clamp<LONG>(point.y, 0, screenHeight - 1);
+    if (cursor) {
+        cursor->x = mousePoint.x;
+        cursor->y = mousePoint.y;
+    }
+}
+
+bool WindowsGameInput::leftButtonDownNow() const {
+    return hasFocus() && downNow(VK_LBUTTON);
+}

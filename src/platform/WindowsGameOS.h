@@ -1,0 +1,30 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "core/GameOS.h"
+
+class Game;
+
+// The game's one window: created and shown at construction, its messages handed to windowProc one per
+// frame, its destruction turned into the Exiting state.
+class WindowsGameOS : public GameOS {
+  public:
+    WindowsGameOS(Game& game, std::wstring caption, HINSTANCE instance, int showCommand);
+
+    void requestShutdown() override;
+    void pumpMessages() override;
+
+    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    // Null when the window could not be created.
+    HWND windowHandle = nullptr;
+    // As right after the window was first shown; not refreshed.
+    WINDOWINFO windowInfo{};
+    std::wstring caption;
+
+    static constexpr int largeIconId = 107;
+    static constexpr int smallIconId = 108;
+};

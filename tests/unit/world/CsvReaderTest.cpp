@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <vector>
+
+#include "../play/LevelFixture.h"
+#include "world/CsvReader.h"
+
+TEST(CsvReader, ReadsEveryCellAsTheDesignFilesNeed) {
+    struct Case {
+        const char* name;
+        const char* text;
+        std::vector<std::int32_t> values;
+    };
+    const Case cases[] = {
+        {"two lines", "1024,768\n3,2\n", {1024, 768, 3, 2}},
+        {"the same values on one line", "1024,768,3,2\n", {1024, 768, 3, 2}},
+        {"no final newline", "1,2\n3", {1, 2, 3}},
+        {"CR LF with an empty line", "1,2,\r\n\r\n3\r\n", {1, 2, 3}},
+        {"empty lines add nothing", "\n\n5\n\n", {5}},
+        {"a line of one space is one cell", " \n", {0}},
+        {"an empty cell between commas", "1,,2\n", {1, 0, 2}},
+        {"an empty cell at the start of a line", ",4\n", {0, 4}},
+        {"a trailing comma adds no cell", "1,2,\n", {1, 2}},
+        {"a lone comma is one empty cell", ",\n", {0}},
+        {"letters before digits read 0, a sign is kept", "7,,x9,-3\n", {7, 0, 0, -3}},
+        {"leading blanks and trailing characters", " 5,5 ,\t+6,12abc\n", {5, 5, 6, 12}},
+        {"a sign without digits", "-,+\n", {0, 0}},
+        {"values beyond int clamp",
+         "2147483647,2147483648,-2147483648,-2147483649,99999999999999999999\n",
+         {INT_MAX, INT_MAX, INT_MIN, INT_MIN, INT_MAX}},
+        {"an empty file", "", {}},
+    };
+    DesignFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(readCsvFile(folder.write("cells.csv", c.text)), c.values);
+    }
+}
+
+TEST(CsvReader, AMissingFileReadsAsAnEmptyList) {
+    DesignFolder folder;
+    EXPECT_TRUE(readCsvFile(folder.pathOf("no-such-file.csv")).empty());
+    EXPECT_TRUE(readCsvFile(L"").empty());
+}
