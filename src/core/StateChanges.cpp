@@ -23,8 +23,9 @@ void Game::changeState(GameState newState) {
             return;
         case Playing:
             if (!levelLoaded) {
+                // Cleared even without a level file, so the previous game's snowballs never pile up.
+                world->clearWorld(*this);
                 if (!world->levelFiles.empty()) {
-                    world->clearWorld(*this);
                     world->currentLevel = 1;
                     if (!loadLevel(*this)) {
                         // A level that cannot be built has been reported; it is not played.

@@ -181,3 +181,15 @@ TEST_F(Transitions, ResumingKeepsTheLevelAndANewGameBuildsAnother) {
     EXPECT_NE(t->game.collisionContext.get(), nullptr);
     EXPECT_EQ(t->game.snowballs.size(), 50u);
 }
+
+TEST_F(Transitions, WithoutALevelFileEachNewGameStillReplacesTheSnowballs) {
+    startGame(*this);
+    EXPECT_EQ(t->game.world->layers.size(), 0u);
+    EXPECT_EQ(t->game.world->spriteManager.player, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        pressEscape();
+        command(L"New Game", IDYES);
+    }
+    EXPECT_EQ(t->game.world->spriteManager.sprites.size(), 50u);
+    EXPECT_EQ(t->game.world->spriteManager.spriteTypes.size(), 50u);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <vector>
+
+#include "canvas.h"
+
+namespace assetgen {
+
+// The window icons at 16, 32 and 48 pixels: a sword over a snowball on a night-blue tile.
+// `small` is the simpler design of icon 108, meant for title bars and task lists.
+std::vector<Canvas> drawIconImages(bool small);
+
+}  // namespace assetgen

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "canvas.h"
+#include "catalogue.h"
+
+namespace assetgen {
+
+// The first screen of the level as the game builds it from the design files and pictures: background,
+// floor, the player character at its start and one snowball of each kind. Empty when a design file is
+// missing or too short.
+std::optional<Canvas> drawLevelPreview(const std::filesystem::path& designDir,
+                                       const std::vector<Picture>& pictures);
+
+// A design file read as the game reads it: comma-separated, atoi per cell, line ends LF or CR LF.
+std::vector<int> readDesignFile(const std::filesystem::path& path);
+
+}  // namespace assetgen

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "canvas.h"
+#include "text.h"
+
+namespace assetgen {
+
+constexpr int kOverlayWidth = 1024;
+constexpr int kOverlayHeight = 768;
+constexpr const char* kGameVersion = "1.0";
+
+// Full-screen pictures, drawn by the game at alpha 200; each leaves room for the buttons of its screen.
+Canvas drawSplash(TextRenderer& text);          // main menu: buttons at x 412, y 300..800
+Canvas drawControlsScreen(TextRenderer& text);  // "Quit" at 0, 0
+Canvas drawHelpScreen(TextRenderer& text);
+Canvas drawAboutScreen(TextRenderer& text);
+Canvas drawInGameMenu(TextRenderer& text);  // six buttons at x 400, y 100..700
+Canvas drawGameOver(TextRenderer& text);    // two buttons at x 400, y 500..700
+
+}  // namespace assetgen
