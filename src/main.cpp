@@ -8,5 +8,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int showCommand) {
     return runKivarro(instance, showCommand);
 }
 #else
-int main() { return runKivarro(nullptr, SW_SHOWDEFAULT); }
+int main() {
+    return runKivarro(nullptr, SW_SHOWDEFAULT);
+}
 #endif

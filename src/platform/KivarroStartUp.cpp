@@ -38,9 +38,10 @@ std::unique_ptr<Game> startKivarro(HINSTANCE instance, int showCommand) {
     graphics->makeFont(20);
     if (!graphics->hasDevice()) {
         graphics->releaseAll();
-        reportStartUpFailure(*game,
-                             L"Direct3D or its font cannot be started for the game window; DebugOutput.txt says "
-                             L"what failed.");
+        reportStartUpFailure(
+            *game,
+            L"Direct3D or its font cannot be started for the game window; DebugOutput.txt says "
+            L"what failed.");
         return nullptr;
     }
 

@@ -18,7 +18,9 @@ namespace replay {
 namespace {
 
 std::time_t scriptedCalendarSeconds = 0;
-std::time_t scriptedCalendar() { return scriptedCalendarSeconds; }
+std::time_t scriptedCalendar() {
+    return scriptedCalendarSeconds;
+}
 
 // The window service as the game has it, with the replay's turn at the start of every pass.
 class PassDriver : public GameOS {
@@ -72,7 +74,9 @@ bool holds(const Event& event) {
     return std::holds_alternative<Action>(event.action);
 }
 
-std::string passText(std::uint32_t pass) { return "pass " + std::to_string(pass) + ": "; }
+std::string passText(std::uint32_t pass) {
+    return "pass " + std::to_string(pass) + ": ";
+}
 
 }  // namespace
 
@@ -110,8 +114,9 @@ int Replay::run() {
 
     for (const Event& event : script.events) {
         if (event.pass > passCount && (holds<ShotEvent>(event) || holds<DumpEvent>(event))) {
-            problemList.push_back("line " + std::to_string(event.line) + ": pass " + std::to_string(event.pass) +
-                                  " never ran; the run ended after pass " + std::to_string(passCount));
+            problemList.push_back("line " + std::to_string(event.line) + ": pass " +
+                                  std::to_string(event.pass) + " never ran; the run ended after pass " +
+                                  std::to_string(passCount));
         }
     }
     return problemList.empty() ? 0 : 3;
@@ -121,9 +126,9 @@ void Replay::beginPass() {
     if (stopRequested) return;
     if (passCount > 0) {
         finishPass(passCount);
-        const bool stopHere = std::any_of(script.events.begin(), script.events.end(), [&](const Event& event) {
-            return event.pass == passCount && holds<StopEvent>(event);
-        });
+        const bool stopHere = std::any_of(
+            script.events.begin(), script.events.end(),
+            [&](const Event& event) { return event.pass == passCount && holds<StopEvent>(event); });
         if (stopHere) {
             // The loop ends after this pass, which the replay no longer looks at.
             stopRequested = true;
@@ -176,7 +181,8 @@ void Replay::finishPass(std::uint32_t pass) {
         } else if (const auto* dump = std::get_if<DumpEvent>(&event.action)) {
             std::ofstream out(dump->file, std::ios::binary);
             out << dumpState(*theGame, lastFrame);
-            if (!out) problemList.push_back(passText(pass) + "the state could not be written to " + dump->file);
+            if (!out)
+                problemList.push_back(passText(pass) + "the state could not be written to " + dump->file);
         }
     }
 }

@@ -53,7 +53,8 @@ std::variant<EventAction, std::string> parseAction(const std::vector<std::string
     if (kind == "button") {
         if (arguments != 2) return wrongCount("button left|right down|up");
         const auto down = parseUpDown(words[3]);
-        if ((words[2] != "left" && words[2] != "right") || !down) return wrongCount("button left|right down|up");
+        if ((words[2] != "left" && words[2] != "right") || !down)
+            return wrongCount("button left|right down|up");
         return KeyEvent{words[2] == "left" ? VK_LBUTTON : VK_RBUTTON, *down};
     }
     if (kind == "pointer") {
@@ -96,9 +97,10 @@ std::variant<EventAction, std::string> parseAction(const std::vector<std::string
 
 std::optional<int> virtualKeyNamed(const std::string& name) {
     static const std::map<std::string, int> names{
-        {"A", 'A'},         {"D", 'D'},         {"W", 'W'},           {"C", 'C'},          {"LEFT", VK_LEFT},
-        {"RIGHT", VK_RIGHT}, {"UP", VK_UP},      {"SPACE", VK_SPACE},  {"ESCAPE", VK_ESCAPE},
-        {"SHIFT", VK_SHIFT}, {"HOME", VK_HOME},  {"END", VK_END}};
+        {"A", 'A'},          {"D", 'D'},          {"W", 'W'},
+        {"C", 'C'},          {"LEFT", VK_LEFT},   {"RIGHT", VK_RIGHT},
+        {"UP", VK_UP},       {"SPACE", VK_SPACE}, {"ESCAPE", VK_ESCAPE},
+        {"SHIFT", VK_SHIFT}, {"HOME", VK_HOME},   {"END", VK_END}};
     if (auto found = names.find(name); found != names.end()) return found->second;
     const auto number = parseNumber<int>(name);
     if (number && *number >= 0 && *number <= 255) return number;
@@ -134,7 +136,8 @@ std::variant<Script, ParseError> parseScript(const std::string& text) {
             modesGiven = true;
             for (std::size_t i = 1; i < words.size(); ++i) {
                 const auto mode = parseMode(words[i]);
-                if (!mode) return ParseError{lineNumber, "not a display mode: \"" + words[i] + "\" (WxH@FORMAT)"};
+                if (!mode)
+                    return ParseError{lineNumber, "not a display mode: \"" + words[i] + "\" (WxH@FORMAT)"};
                 script.displayModes.push_back(*mode);
             }
             continue;

@@ -35,8 +35,8 @@ struct DumpEvent {
     std::string file;
 };
 
-using EventAction =
-    std::variant<KeyEvent, PointerEvent, AnswerEvent, DeviceEvent, CloseEvent, StopEvent, ShotEvent, DumpEvent>;
+using EventAction = std::variant<KeyEvent, PointerEvent, AnswerEvent, DeviceEvent, CloseEvent, StopEvent,
+                                 ShotEvent, DumpEvent>;
 
 struct Event {
     std::uint32_t pass;  // from 1

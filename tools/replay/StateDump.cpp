@@ -66,10 +66,14 @@ void writeScreens(JsonWriter& json, const GameGui& gui) {
 
 const char* answerName(int answer) {
     switch (answer) {
-        case IDYES: return "yes";
-        case IDNO: return "no";
-        case IDOK: return "ok";
-        default: return "none";
+        case IDYES:
+            return "yes";
+        case IDNO:
+            return "no";
+        case IDOK:
+            return "ok";
+        default:
+            return "none";
     }
 }
 
@@ -128,13 +132,21 @@ std::string dumpState(const Game& game, const FrameFacts& frame) {
     json.key("cursor");
     if (const GuiCursor* cursor = game.gui->cursor.get()) {
         json.beginObject();
-        json.key("x").value(cursor->x).key("y").value(cursor->y).key("textureId").value(cursor->activeTextureId);
+        json.key("x")
+            .value(cursor->x)
+            .key("y")
+            .value(cursor->y)
+            .key("textureId")
+            .value(cursor->activeTextureId);
         json.endObject();
     } else {
         json.null();
     }
     json.key("timer").beginObject();
-    json.key("targetFps").value(game.timer->targetFps).key("targetFrameMillis").value(game.timer->targetFrameMillis);
+    json.key("targetFps")
+        .value(game.timer->targetFps)
+        .key("targetFrameMillis")
+        .value(game.timer->targetFrameMillis);
     json.endObject();
     json.key("screens");
     writeScreens(json, *game.gui);

@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     }
     replay::Replay run(std::get<replay::Script>(std::move(parsed)));
     const int exitCode = run.run();
-    for (const std::string& problem : run.problems()) std::fprintf(stderr, "%s: %s\n", argv[1], problem.c_str());
+    for (const std::string& problem : run.problems())
+        std::fprintf(stderr, "%s: %s\n", argv[1], problem.c_str());
     return exitCode;
 }
