@@ -25,6 +25,9 @@ void resetAll() {
     detail::resetIcons();
     // --- Time ---
     detail::resetTime();
+    // --- Direct3D ---
+    detail::resetDirect3D();
+    // --- end of Direct3D ---
 }
 
 }  // namespace testing

@@ -14,4 +14,7 @@ void resetWindows();
 void resetWindowClasses();
 // --- Time ---
 void resetTime();
+// --- Direct3D ---
+void resetDirect3D();
+// --- end of Direct3D ---
 }

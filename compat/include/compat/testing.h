@@ -78,5 +78,37 @@ std::uint32_t clockMillis();
 // The period last started with timeBeginPeriod, 0 when none.
 unsigned timerPeriod();
 
+// --- Direct3D ---------------------------------------------------------------------------------------
+struct DisplayMode {
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned refreshRate = 0;
+    int format = 0;  // a D3DFORMAT number, 22 for X8R8G8B8
+};
+// The adapter's display modes, in the order the adapter lists them; by default one 1024 x 768 mode at 60 Hz
+// in format 22. Read when the Direct3D object is created.
+void injectDisplayModes(std::vector<DisplayMode> modes);
+
+enum class DeviceState { Ok, Lost, NotReset };
+// What TestCooperativeLevel answers from now on. A successful Reset or a new device brings it back to Ok.
+void injectDeviceState(DeviceState state);
+// Resets are refused from now on (they are refused anyway while default-pool textures exist).
+void refuseResets(bool refuse);
+// Device creation, or font creation, fails from now on.
+void failDeviceCreation(bool fail);
+void failFontCreation(bool fail);
+
+// The last presented frame, 32-bit ARGB row by row; empty before the first Present.
+const std::vector<std::uint32_t>& presentedFramePixels();
+int presentedFrameWidth();
+int presentedFrameHeight();
+// 0 outside the frame.
+std::uint32_t presentedPixel(int x, int y);
+// Number of successful Presents since the last reset.
+std::uint32_t presentedFrameCount();
+// Writes the last presented frame as a 32-bit BMP; false when there is none or the file cannot be written.
+bool savePresentedFrameBmp(const std::string& path);
+// --- end of Direct3D ---
+
 }  // namespace testing
 }  // namespace compat

@@ -1,0 +1,219 @@
+#include "d3d9_device.h"
+
+#include <compat/testing.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "headless_display.h"
+#include "window_handle.h"
+
+namespace compat::detail {
+namespace {
+
+constexpr UINT headlessWidth = 1024;
+constexpr UINT headlessHeight = 768;
+
+bool headless() { return hostMode() == HostMode::Headless; }
+
+// The back buffer of the swap chain; only its description is ever asked for.
+class BackBuffer final : public ComObject<IDirect3DSurface9> {
+public:
+    explicit BackBuffer(const D3DSURFACE_DESC& desc) : desc(desc) {}
+    HRESULT WINAPI GetDesc(D3DSURFACE_DESC* out) override {
+        if (!out) return D3DERR_INVALIDCALL;
+        *out = desc;
+        return D3D_OK;
+    }
+
+private:
+    D3DSURFACE_DESC desc;
+};
+
+void completeParameters(D3DPRESENT_PARAMETERS& parameters, SDL_Window* window) {
+    if (parameters.BackBufferWidth == 0 || parameters.BackBufferHeight == 0) {
+        int width = static_cast<int>(headlessWidth);
+        int height = static_cast<int>(headlessHeight);
+        if (window) SDL_GetWindowSize(window, &width, &height);
+        if (parameters.BackBufferWidth == 0) parameters.BackBufferWidth = static_cast<UINT>(width);
+        if (parameters.BackBufferHeight == 0) parameters.BackBufferHeight = static_cast<UINT>(height);
+    }
+    if (parameters.BackBufferFormat == D3DFMT_UNKNOWN) parameters.BackBufferFormat = D3DFMT_X8R8G8B8;
+    if (parameters.BackBufferCount == 0) parameters.BackBufferCount = 1;
+}
+
+std::shared_ptr<RenderTarget> makeTarget(SDL_Window* window, const D3DPRESENT_PARAMETERS& parameters) {
+    if (window) return RenderTarget::forWindow(window);
+    return RenderTarget::inMemory(static_cast<int>(parameters.BackBufferWidth),
+                                  static_cast<int>(parameters.BackBufferHeight));
+}
+
+void keepPresentedFrame(SDL_Surface* surface) {
+    HeadlessDisplay& display = headlessDisplay();
+    display.frameWidth = surface->w;
+    display.frameHeight = surface->h;
+    display.frame.resize(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
+    const auto* rows = static_cast<const unsigned char*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y) {
+        std::memcpy(&display.frame[static_cast<std::size_t>(y) * static_cast<std::size_t>(surface->w)],
+                    rows + static_cast<std::ptrdiff_t>(y) * surface->pitch,
+                    static_cast<std::size_t>(surface->w) * 4);
+    }
+    ++display.presents;
+}
+
+}  // namespace
+
+HRESULT createDevice(HWND focusWindow, D3DPRESENT_PARAMETERS& parameters, IDirect3DDevice9** device) {
+    return Device::create(focusWindow, parameters, device);
+}
+
+HRESULT Device::create(HWND focusWindow, D3DPRESENT_PARAMETERS& parameters, IDirect3DDevice9** device) {
+    SDL_Window* window = nullptr;
+    if (!headless()) {
+        // A full-screen device would need the display mode switched; the game only ever runs windowed.
+        if (!parameters.Windowed) return D3DERR_NOTAVAILABLE;
+        window = sdlWindowFromHandle(parameters.hDeviceWindow ? parameters.hDeviceWindow : focusWindow);
+        if (!window) return D3DERR_INVALIDCALL;
+    }
+    completeParameters(parameters, window);
+    std::shared_ptr<RenderTarget> target = makeTarget(window, parameters);
+    if (!target) return D3DERR_NOTAVAILABLE;
+    auto* created = new Device(window, std::move(target), parameters);
+    created->applyLogicalSize();
+    if (headless()) headlessDisplay().deviceState = testing::DeviceState::Ok;
+    *device = created;
+    return D3D_OK;
+}
+
+Device::Device(SDL_Window* window, std::shared_ptr<RenderTarget> target, const D3DPRESENT_PARAMETERS& parameters)
+    : window(window), target(std::move(target)), parameters(parameters) {}
+
+void Device::applyLogicalSize() {
+    // The picture keeps the back buffer's pixels and is scaled to whatever size the window has.
+    if (window) {
+        SDL_RenderSetLogicalSize(renderer(), static_cast<int>(parameters.BackBufferWidth),
+                                 static_cast<int>(parameters.BackBufferHeight));
+    }
+}
+
+void Device::textureCreated(D3DPOOL pool) {
+    ++texturesAlive;
+    if (pool == D3DPOOL_DEFAULT) ++defaultPoolTextures;
+}
+
+void Device::textureDestroyed(D3DPOOL pool) {
+    --texturesAlive;
+    if (pool == D3DPOOL_DEFAULT) --defaultPoolTextures;
+}
+
+HRESULT Device::TestCooperativeLevel() {
+    if (headless()) {
+        switch (headlessDisplay().deviceState) {
+            case testing::DeviceState::Lost:
+                return D3DERR_DEVICELOST;
+            case testing::DeviceState::NotReset:
+                return D3DERR_DEVICENOTRESET;
+            case testing::DeviceState::Ok:
+                break;
+        }
+    }
+    return resetPending ? D3DERR_DEVICENOTRESET : D3D_OK;
+}
+
+HRESULT Device::Reset(D3DPRESENT_PARAMETERS* newParameters) {
+    if (!newParameters) return D3DERR_INVALIDCALL;
+    if (headless() && headlessDisplay().deviceState == testing::DeviceState::Lost) return D3DERR_DEVICELOST;
+    D3DPRESENT_PARAMETERS wanted = *newParameters;
+    completeParameters(wanted, window);
+    const bool resized = wanted.BackBufferWidth != parameters.BackBufferWidth ||
+                         wanted.BackBufferHeight != parameters.BackBufferHeight;
+    // As Direct3D: no reset while default-pool resources exist. A headless back buffer of a new size is a
+    // new renderer, which would take every texture with it.
+    const bool refused = defaultPoolTextures > 0 || (headless() && headlessDisplay().refuseResets) ||
+                         (headless() && resized && texturesAlive > 0) || inScene;
+    if (refused) {
+        resetPending = true;
+        if (headless()) headlessDisplay().deviceState = testing::DeviceState::NotReset;
+        return D3DERR_INVALIDCALL;
+    }
+    if (headless() && resized) {
+        std::shared_ptr<RenderTarget> replacement = makeTarget(nullptr, wanted);
+        if (!replacement) return D3DERR_OUTOFVIDEOMEMORY;
+        target = std::move(replacement);
+        ++generation;
+    }
+    parameters = wanted;
+    *newParameters = wanted;
+    applyLogicalSize();
+    resetPending = false;
+    if (headless()) headlessDisplay().deviceState = testing::DeviceState::Ok;
+    return D3D_OK;
+}
+
+HRESULT Device::Present(const RECT* sourceRect, const RECT* destRect, HWND destWindowOverride,
+                        const RGNDATA* dirtyRegion) {
+    // Only the whole back buffer to the device's own window.
+    if (sourceRect || destRect || destWindowOverride || dirtyRegion) return D3DERR_INVALIDCALL;
+    if (TestCooperativeLevel() != D3D_OK || !rendererAlive()) return D3DERR_DEVICELOST;
+    if (inScene) return D3DERR_INVALIDCALL;
+    if (SDL_Surface* memory = target->surface()) {
+        SDL_RenderFlush(renderer());
+        keepPresentedFrame(memory);
+    } else {
+        SDL_RenderPresent(renderer());
+    }
+    return D3D_OK;
+}
+
+HRESULT Device::GetBackBuffer(UINT swapChain, UINT index, D3DBACKBUFFER_TYPE type, IDirect3DSurface9** backBuffer) {
+    if (!backBuffer) return D3DERR_INVALIDCALL;
+    *backBuffer = nullptr;
+    if (swapChain != 0 || index >= parameters.BackBufferCount || type != D3DBACKBUFFER_TYPE_MONO) {
+        return D3DERR_INVALIDCALL;
+    }
+    D3DSURFACE_DESC desc{};
+    desc.Format = parameters.BackBufferFormat;
+    desc.Type = D3DRTYPE_SURFACE;
+    desc.Usage = D3DUSAGE_RENDERTARGET;
+    desc.Pool = D3DPOOL_DEFAULT;
+    desc.MultiSampleType = parameters.MultiSampleType;
+    desc.MultiSampleQuality = parameters.MultiSampleQuality;
+    desc.Width = parameters.BackBufferWidth;
+    desc.Height = parameters.BackBufferHeight;
+    *backBuffer = new BackBuffer(desc);
+    return D3D_OK;
+}
+
+HRESULT Device::BeginScene() {
+    if (inScene) return D3DERR_INVALIDCALL;
+    inScene = true;
+    return D3D_OK;
+}
+
+HRESULT Device::EndScene() {
+    if (!inScene) return D3DERR_INVALIDCALL;
+    inScene = false;
+    return D3D_OK;
+}
+
+HRESULT Device::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR color, float, DWORD) {
+    // There is no depth or stencil buffer to clear.
+    if (flags & (D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL)) return D3DERR_INVALIDCALL;
+    if ((count > 0) != (rects != nullptr)) return D3DERR_INVALIDCALL;
+    if (!(flags & D3DCLEAR_TARGET)) return D3D_OK;
+    if (!rendererAlive()) return D3DERR_DEVICELOST;
+    SDL_Renderer* sdl = renderer();
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl, static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
+                           static_cast<Uint8>(color), static_cast<Uint8>(color >> 24));
+    if (count == 0) return SDL_RenderClear(sdl) == 0 ? D3D_OK : D3DERR_INVALIDCALL;
+    for (DWORD i = 0; i < count; ++i) {
+        const SDL_Rect area{rects[i].x1, rects[i].y1, std::max(0, rects[i].x2 - rects[i].x1),
+                            std::max(0, rects[i].y2 - rects[i].y1)};
+        SDL_RenderFillRect(sdl, &area);
+    }
+    return D3D_OK;
+}
+
+}  // namespace compat::detail

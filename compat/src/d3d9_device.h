@@ -1,0 +1,54 @@
+// The Direct3D device: its back buffer, the frame's clear, scene and present, and reset.
+#pragma once
+
+#include <d3d9.h>
+
+#include <memory>
+
+#include "com_object.h"
+#include "d3d9_render_target.h"
+
+namespace compat::detail {
+
+class Device final : public ComObject<IDirect3DDevice9> {
+public:
+    // Completes the parameters as Direct3D does (zero sizes, unknown format, no back-buffer count).
+    static HRESULT create(HWND focusWindow, D3DPRESENT_PARAMETERS& parameters, IDirect3DDevice9** device);
+
+    HRESULT WINAPI TestCooperativeLevel() override;
+    HRESULT WINAPI Reset(D3DPRESENT_PARAMETERS* parameters) override;
+    HRESULT WINAPI Present(const RECT* sourceRect, const RECT* destRect, HWND destWindowOverride,
+                           const RGNDATA* dirtyRegion) override;
+    HRESULT WINAPI GetBackBuffer(UINT swapChain, UINT index, D3DBACKBUFFER_TYPE type,
+                                 IDirect3DSurface9** backBuffer) override;
+    HRESULT WINAPI BeginScene() override;
+    HRESULT WINAPI EndScene() override;
+    HRESULT WINAPI Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR color, float z,
+                         DWORD stencil) override;
+
+    SDL_Renderer* renderer() const { return target->renderer(); }
+    // Whether textures made on the renderer still exist and may be destroyed.
+    bool rendererAlive() const { return target->alive(); }
+    // Changes whenever the renderer is replaced, so that objects caching SDL textures know theirs are gone.
+    unsigned rendererGeneration() const { return generation; }
+    // Textures report their life here: a reset is refused while default-pool textures exist.
+    void textureCreated(D3DPOOL pool);
+    void textureDestroyed(D3DPOOL pool);
+
+private:
+    Device(SDL_Window* window, std::shared_ptr<RenderTarget> target, const D3DPRESENT_PARAMETERS& parameters);
+    void applyLogicalSize();
+
+    SDL_Window* window;  // null in headless mode
+    std::shared_ptr<RenderTarget> target;
+    D3DPRESENT_PARAMETERS parameters;
+    unsigned generation = 0;
+    int defaultPoolTextures = 0;
+    int texturesAlive = 0;
+    bool inScene = false;
+    bool resetPending = false;
+};
+
+HRESULT createDevice(HWND focusWindow, D3DPRESENT_PARAMETERS& parameters, IDirect3DDevice9** device);
+
+}  // namespace compat::detail

@@ -1,0 +1,171 @@
+// The D3DX font: a face found through fontconfig, drawn with SDL2_ttf at the asked cell height.
+#include <compat/testing.h>
+#include <d3dx9.h>
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "com_object.h"
+#include "d3d9_device.h"
+#include "d3dx9_font_face.h"
+#include "headless_display.h"
+#include "wide_text.h"
+
+namespace compat::detail {
+namespace {
+
+// The DrawText format flags this font understands; the left, top, clipped layout is 0.
+constexpr DWORD singleLine = 0x20;  // DT_SINGLELINE
+constexpr DWORD noClip = 0x100;     // DT_NOCLIP
+constexpr DWORD noPrefix = 0x800;   // DT_NOPREFIX: there is no prefix handling to switch off
+constexpr DWORD understoodFormat = singleLine | noClip | noPrefix;
+
+struct TextureDeleter {
+    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+};
+using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
+
+struct DrawnLine {
+    TexturePtr texture;
+    int width = 0;
+    int height = 0;
+};
+
+// The largest point size whose line height is at most the cell height, as a GDI font of that height.
+void fitCellHeight(TTF_Font* font, int cellHeight) {
+    int size = cellHeight;
+    TTF_SetFontSize(font, size);
+    while (size > 1 && TTF_FontHeight(font) > cellHeight) TTF_SetFontSize(font, --size);
+    for (;;) {
+        TTF_SetFontSize(font, size + 1);
+        if (TTF_FontHeight(font) > cellHeight) break;
+        ++size;
+    }
+    TTF_SetFontSize(font, size);
+}
+
+class Font final : public ComObject<ID3DXFont> {
+public:
+    Font(Device& device, TTF_Font* font) : device(ComRef<Device>::share(&device)), font(font) {}
+    ~Font() override {
+        dropDrawnLines();
+        TTF_CloseFont(font);
+        TTF_Quit();
+    }
+
+    INT WINAPI DrawTextW(LPD3DXSPRITE, LPCWSTR text, INT count, LPRECT rect, DWORD format, D3DCOLOR color) override {
+        if (!text || !rect || (format & ~understoodFormat)) return 0;
+        std::wstring all = count < 0 ? std::wstring(text) : std::wstring(text, static_cast<std::size_t>(count));
+        if (format & singleLine) std::replace(all.begin(), all.end(), L'\n', L' ');
+        if (!device->rendererAlive()) {
+            forgetDrawnLines();
+            return 0;
+        }
+        if (device->rendererGeneration() != generation) forgetDrawnLines();
+
+        const int lineSkip = TTF_FontLineSkip(font);
+        int y = rect->top;
+        int lines = 0;
+        std::size_t start = 0;
+        while (start <= all.size()) {
+            std::size_t end = all.find(L'\n', start);
+            if (end == std::wstring::npos) end = all.size();
+            drawLine(all.substr(start, end - start), rect->left, y, *rect, !(format & noClip), color);
+            y += lineSkip;
+            ++lines;
+            start = end + 1;
+        }
+        return lines * TTF_FontHeight(font) + (lines - 1) * (lineSkip - TTF_FontHeight(font));
+    }
+
+    HRESULT WINAPI OnLostDevice() override {
+        dropDrawnLines();
+        return D3D_OK;
+    }
+    HRESULT WINAPI OnResetDevice() override { return D3D_OK; }
+
+private:
+    void drawLine(const std::wstring& line, int x, int y, const RECT& clip, bool clipped, D3DCOLOR color) {
+        if (line.empty()) return;
+        const DrawnLine* drawn = lineTexture(line, color);
+        if (!drawn) return;
+        SDL_Rect source{0, 0, drawn->width, drawn->height};
+        SDL_Rect target{x, y, drawn->width, drawn->height};
+        if (clipped) {
+            const int left = std::max(x, static_cast<int>(clip.left));
+            const int top = std::max(y, static_cast<int>(clip.top));
+            const int right = std::min(x + drawn->width, static_cast<int>(clip.right));
+            const int bottom = std::min(y + drawn->height, static_cast<int>(clip.bottom));
+            if (right <= left || bottom <= top) return;
+            source = {left - x, top - y, right - left, bottom - top};
+            target = {left, top, right - left, bottom - top};
+        }
+        SDL_SetTextureAlphaMod(drawn->texture.get(), static_cast<Uint8>(color >> 24));
+        SDL_RenderCopy(device->renderer(), drawn->texture.get(), &source, &target);
+    }
+
+    // The score line changes rarely: its picture is kept until the text or the colour changes.
+    const DrawnLine* lineTexture(const std::wstring& line, D3DCOLOR color) {
+        auto key = std::make_pair(line, color & 0x00FFFFFF);
+        if (auto found = drawnLines.find(key); found != drawnLines.end()) return &found->second;
+        if (drawnLines.size() >= 32) dropDrawnLines();
+
+        const SDL_Color ink{static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
+                            static_cast<Uint8>(color), 255};
+        SDL_Surface* pixels = TTF_RenderUTF8_Blended(font, toUtf8(line.c_str()).c_str(), ink);
+        if (!pixels) return nullptr;
+        DrawnLine drawn{TexturePtr(SDL_CreateTextureFromSurface(device->renderer(), pixels)), pixels->w, pixels->h};
+        SDL_FreeSurface(pixels);
+        if (!drawn.texture) return nullptr;
+        SDL_SetTextureBlendMode(drawn.texture.get(), SDL_BLENDMODE_BLEND);
+        generation = device->rendererGeneration();
+        return &drawnLines.emplace(std::move(key), std::move(drawn)).first->second;
+    }
+
+    void dropDrawnLines() {
+        if (!device->rendererAlive()) forgetDrawnLines();
+        drawnLines.clear();
+    }
+    // The renderer that made them is gone and has destroyed them with it.
+    void forgetDrawnLines() {
+        for (auto& entry : drawnLines) static_cast<void>(entry.second.texture.release());
+        drawnLines.clear();
+        generation = device->rendererGeneration();
+    }
+
+    ComRef<Device> device;
+    TTF_Font* font;
+    std::map<std::pair<std::wstring, D3DCOLOR>, DrawnLine> drawnLines;
+    unsigned generation = 0;
+};
+
+}  // namespace
+}  // namespace compat::detail
+
+using namespace compat::detail;
+
+HRESULT WINAPI D3DXCreateFontW(LPDIRECT3DDEVICE9 device, INT height, UINT, UINT weight, UINT, BOOL italic, DWORD,
+                               DWORD, DWORD, DWORD pitchAndFamily, LPCWSTR faceName, LPD3DXFONT* font) {
+    if (!font) return D3DERR_INVALIDCALL;
+    *font = nullptr;
+    // A height of 0 asks for the system's default size, which this layer does not have.
+    if (!device || height == 0) return D3DERR_INVALIDCALL;
+    if (compat::hostMode() == compat::HostMode::Headless && headlessDisplay().failFontCreation) {
+        return D3DERR_NOTAVAILABLE;
+    }
+    const std::string file = findFontFile(toUtf8(faceName), pitchAndFamily, weight >= FW_SEMIBOLD, italic != FALSE);
+    if (file.empty()) return D3DERR_NOTAVAILABLE;
+    if (TTF_Init() != 0) return D3DERR_NOTAVAILABLE;
+    // A negative height is the character height without the internal leading: the em size.
+    TTF_Font* face = TTF_OpenFont(file.c_str(), height < 0 ? -height : height);
+    if (!face) {
+        TTF_Quit();
+        return D3DERR_NOTAVAILABLE;
+    }
+    if (height > 0) fitCellHeight(face, height);
+    *font = new Font(*static_cast<Device*>(device), face);
+    return D3D_OK;
+}

@@ -1,0 +1,80 @@
+// The D3DX sprite batch: textured rectangles drawn in call order, modulated by a colour.
+#include <d3dx9.h>
+
+#include <algorithm>
+
+#include "com_object.h"
+#include "d3d9_device.h"
+#include "d3d9_texture.h"
+
+namespace compat::detail {
+namespace {
+
+class Sprite final : public ComObject<ID3DXSprite> {
+public:
+    explicit Sprite(Device& device) : device(ComRef<Device>::share(&device)) {}
+
+    HRESULT WINAPI OnLostDevice() override { return D3D_OK; }
+    HRESULT WINAPI OnResetDevice() override { return D3D_OK; }
+
+    HRESULT WINAPI Begin(DWORD flags) override {
+        if (begun) return D3DERR_INVALIDCALL;
+        begun = true;
+        beginFlags = flags;
+        return D3D_OK;
+    }
+
+    HRESULT WINAPI Draw(LPDIRECT3DTEXTURE9 texture, const RECT* srcRect, const D3DXVECTOR3* center,
+                        const D3DXVECTOR3* position, D3DCOLOR color) override {
+        if (!begun || !texture) return D3DERR_INVALIDCALL;
+        auto& picture = *static_cast<Texture*>(texture);
+        if (picture.owner() != device.get() || !device->rendererAlive()) return D3DERR_INVALIDCALL;
+
+        SDL_Rect source{0, 0, picture.width(), picture.height()};
+        if (srcRect) {
+            const int left = std::clamp(static_cast<int>(srcRect->left), 0, picture.width());
+            const int top = std::clamp(static_cast<int>(srcRect->top), 0, picture.height());
+            const int right = std::clamp(static_cast<int>(srcRect->right), left, picture.width());
+            const int bottom = std::clamp(static_cast<int>(srcRect->bottom), top, picture.height());
+            source = {left, top, right - left, bottom - top};
+        }
+        if (source.w == 0 || source.h == 0) return D3D_OK;
+
+        float x = position ? position->x : 0.0f;
+        float y = position ? position->y : 0.0f;
+        if (center) {
+            x -= center->x;
+            y -= center->y;
+        }
+        const SDL_FRect target{x, y, static_cast<float>(source.w), static_cast<float>(source.h)};
+
+        SDL_Texture* sdl = picture.sdlTexture();
+        SDL_SetTextureBlendMode(sdl, (beginFlags & D3DXSPRITE_ALPHABLEND) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(sdl, static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
+                               static_cast<Uint8>(color));
+        SDL_SetTextureAlphaMod(sdl, static_cast<Uint8>(color >> 24));
+        return SDL_RenderCopyF(device->renderer(), sdl, &source, &target) == 0 ? D3D_OK : D3DERR_INVALIDCALL;
+    }
+
+    HRESULT WINAPI End() override {
+        if (!begun) return D3DERR_INVALIDCALL;
+        begun = false;
+        return D3D_OK;
+    }
+
+private:
+    ComRef<Device> device;  // as in D3DX, the batch keeps its device alive
+    bool begun = false;
+    DWORD beginFlags = 0;
+};
+
+}  // namespace
+}  // namespace compat::detail
+
+HRESULT WINAPI D3DXCreateSprite(LPDIRECT3DDEVICE9 device, LPD3DXSPRITE* sprite) {
+    if (!sprite) return D3DERR_INVALIDCALL;
+    *sprite = nullptr;
+    if (!device) return D3DERR_INVALIDCALL;
+    *sprite = new compat::detail::Sprite(*static_cast<compat::detail::Device*>(device));
+    return D3D_OK;
+}

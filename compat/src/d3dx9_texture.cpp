@@ -1,0 +1,96 @@
+// D3DX picture files: image information and default-pool textures with a colour key.
+#include <d3dx9.h>
+
+#include <cstdint>
+
+#include "d3d9_device.h"
+#include "d3d9_texture.h"
+#include "picture_bmp.h"
+
+namespace compat::detail {
+namespace {
+
+constexpr UINT sizeFromFile = static_cast<UINT>(-3);  // D3DX_FROM_FILE
+
+void describe(const Picture& picture, D3DXIMAGE_INFO& info) {
+    info.Width = static_cast<UINT>(picture.pixels->w);
+    info.Height = static_cast<UINT>(picture.pixels->h);
+    info.Depth = 1;
+    info.MipLevels = 1;
+    info.Format = picture.fileFormat;
+    info.ResourceType = D3DRTYPE_TEXTURE;
+    info.ImageFileFormat = D3DXIFF_BMP;
+}
+
+UINT nextPowerOfTwo(UINT value) {
+    UINT power = 1;
+    while (power < value) power <<= 1;
+    return power;
+}
+
+UINT textureSize(UINT asked, UINT fromFile) {
+    if (asked == 0 || asked == D3DX_DEFAULT_NONPOW2 || asked == sizeFromFile) return fromFile;
+    if (asked == D3DX_DEFAULT) return nextPowerOfTwo(fromFile);
+    return asked;
+}
+
+// Pixels of exactly the key colour become transparent black, as D3DX does. SDL's own colour key would keep
+// the colour and only clear the alpha, which shows as a coloured fringe wherever the picture is filtered.
+void applyColorKey(SDL_Surface& pixels, D3DCOLOR key) {
+    SDL_LockSurface(&pixels);
+    auto* rows = static_cast<unsigned char*>(pixels.pixels);
+    for (int y = 0; y < pixels.h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(y) * pixels.pitch);
+        for (int x = 0; x < pixels.w; ++x) {
+            if (row[x] == key) row[x] = 0;
+        }
+    }
+    SDL_UnlockSurface(&pixels);
+}
+
+SurfacePtr scaled(SurfacePtr pixels, UINT width, UINT height) {
+    if (static_cast<UINT>(pixels->w) == width && static_cast<UINT>(pixels->h) == height) return pixels;
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(width), static_cast<int>(height), 32,
+                                                     SDL_PIXELFORMAT_ARGB8888));
+    if (!target) return nullptr;
+    SDL_SetSurfaceBlendMode(pixels.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitScaled(pixels.get(), nullptr, target.get(), nullptr) != 0) return nullptr;
+    return target;
+}
+
+}  // namespace
+}  // namespace compat::detail
+
+using namespace compat::detail;
+
+HRESULT WINAPI D3DXGetImageInfoFromFileW(LPCWSTR srcFile, D3DXIMAGE_INFO* srcInfo) {
+    if (!srcFile || !srcInfo) return D3DERR_INVALIDCALL;
+    const Picture picture = loadBmpPicture(srcFile);
+    if (!picture.pixels) return D3DXERR_INVALIDDATA;
+    describe(picture, *srcInfo);
+    return D3D_OK;
+}
+
+HRESULT WINAPI D3DXCreateTextureFromFileExW(LPDIRECT3DDEVICE9 device, LPCWSTR srcFile, UINT width, UINT height,
+                                            UINT, DWORD, D3DFORMAT format, D3DPOOL pool, DWORD, DWORD,
+                                            D3DCOLOR colorKey, D3DXIMAGE_INFO* srcInfo, PALETTEENTRY*,
+                                            LPDIRECT3DTEXTURE9* texture) {
+    if (!texture) return D3DERR_INVALIDCALL;
+    *texture = nullptr;
+    if (!device || !srcFile) return D3DERR_INVALIDCALL;
+    Picture picture = loadBmpPicture(srcFile);
+    if (!picture.pixels) return D3DXERR_INVALIDDATA;
+    if (srcInfo) describe(picture, *srcInfo);
+
+    if (colorKey != 0) applyColorKey(*picture.pixels, colorKey);
+    const UINT textureWidth = textureSize(width, static_cast<UINT>(picture.pixels->w));
+    const UINT textureHeight = textureSize(height, static_cast<UINT>(picture.pixels->h));
+    SurfacePtr pixels = scaled(std::move(picture.pixels), textureWidth, textureHeight);
+    if (!pixels) return E_OUTOFMEMORY;
+    if (format == D3DFMT_UNKNOWN) format = colorKey != 0 || picture.hasAlpha ? D3DFMT_A8R8G8B8 : D3DFMT_X8R8G8B8;
+
+    Texture* created = Texture::create(*static_cast<Device*>(device), pixels.get(), format, pool);
+    if (!created) return D3DERR_OUTOFVIDEOMEMORY;
+    *texture = created;
+    return D3D_OK;
+}

@@ -1,0 +1,59 @@
+#include "headless_display.h"
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "reset_hooks.h"
+
+namespace compat {
+namespace detail {
+
+HeadlessDisplay& headlessDisplay() {
+    static HeadlessDisplay display;
+    return display;
+}
+
+void resetDirect3D() { headlessDisplay() = HeadlessDisplay{}; }
+
+}  // namespace detail
+
+namespace testing {
+
+void injectDisplayModes(std::vector<DisplayMode> modes) {
+    auto& list = detail::headlessDisplay().modes;
+    list.clear();
+    for (const DisplayMode& mode : modes) {
+        list.push_back({mode.width, mode.height, mode.refreshRate, static_cast<D3DFORMAT>(mode.format)});
+    }
+}
+
+void injectDeviceState(DeviceState state) { detail::headlessDisplay().deviceState = state; }
+void refuseResets(bool refuse) { detail::headlessDisplay().refuseResets = refuse; }
+void failDeviceCreation(bool fail) { detail::headlessDisplay().failDeviceCreation = fail; }
+void failFontCreation(bool fail) { detail::headlessDisplay().failFontCreation = fail; }
+
+const std::vector<std::uint32_t>& presentedFramePixels() { return detail::headlessDisplay().frame; }
+int presentedFrameWidth() { return detail::headlessDisplay().frameWidth; }
+int presentedFrameHeight() { return detail::headlessDisplay().frameHeight; }
+std::uint32_t presentedFrameCount() { return detail::headlessDisplay().presents; }
+
+std::uint32_t presentedPixel(int x, int y) {
+    const auto& display = detail::headlessDisplay();
+    if (x < 0 || y < 0 || x >= display.frameWidth || y >= display.frameHeight) return 0;
+    return display.frame[static_cast<std::size_t>(y) * static_cast<std::size_t>(display.frameWidth) +
+                         static_cast<std::size_t>(x)];
+}
+
+bool savePresentedFrameBmp(const std::string& path) {
+    auto& display = detail::headlessDisplay();
+    if (display.frame.empty()) return false;
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(display.frame.data(), display.frameWidth, display.frameHeight, 32,
+                                           display.frameWidth * 4, SDL_PIXELFORMAT_ARGB8888),
+        SDL_FreeSurface);
+    return surface && SDL_SaveBMP(surface.get(), path.c_str()) == 0;
+}
+
+}  // namespace testing
+}  // namespace compat

@@ -1,0 +1,28 @@
+// The headless machine's display: the adapter's modes, the injected device conditions and the last
+// presented frame.
+#pragma once
+
+#include <compat/testing.h>
+#include <d3d9.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace compat::detail {
+
+struct HeadlessDisplay {
+    std::vector<D3DDISPLAYMODE> modes{{1024, 768, 60, D3DFMT_X8R8G8B8}};
+    testing::DeviceState deviceState = testing::DeviceState::Ok;
+    bool refuseResets = false;
+    bool failDeviceCreation = false;
+    bool failFontCreation = false;
+
+    std::vector<std::uint32_t> frame;
+    int frameWidth = 0;
+    int frameHeight = 0;
+    std::uint32_t presents = 0;
+};
+
+HeadlessDisplay& headlessDisplay();
+
+}  // namespace compat::detail
