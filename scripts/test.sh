@@ -9,3 +9,6 @@ for preset in ci ci-sanitize; do
   cmake --build --preset "$preset" -j "$(nproc)"
   ctest --preset "$preset"
 done
+# The same sources against the real Windows headers: kivarro.exe, with the icons the ci build drew.
+cmake --preset cross
+cmake --build --preset cross -j "$(nproc)"

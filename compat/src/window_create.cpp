@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "icon_handle.h"
 #include "reset_hooks.h"
@@ -19,17 +20,33 @@ namespace {
 
 bool failCreation = false;
 
-bool createSdlWindow(detail::Window& window, int x, int y, int width, int height) {
+void explainMissingDisplay() {
+    std::fprintf(
+        stderr,
+        "There is no display to open the game window on (neither DISPLAY nor WAYLAND_DISPLAY is set). "
+        "Start the game from a desktop session, or under a virtual X server:\n"
+        "    xvfb-run -a ./kivarro\n");
+}
+
+// SDL falls back to a window nobody sees when there is no display; a player's window needs a real one,
+// unless SDL_VIDEODRIVER asks for another on purpose.
+bool startVideo() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "The video system cannot start: %s\n", SDL_GetError());
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-            std::fprintf(
-                stderr,
-                "There is no display to open a window on (DISPLAY is not set). Start the game from a "
-                "desktop session, or under a virtual X server:\n    xvfb-run -a ./kivarro\n");
-        }
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) explainMissingDisplay();
         return false;
     }
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        explainMissingDisplay();
+        return false;
+    }
+    return true;
+}
+
+bool createSdlWindow(detail::Window& window, int x, int y, int width, int height) {
+    if (!startVideo()) return false;
     Uint32 flags = SDL_WINDOW_HIDDEN;
     if (window.style & WS_THICKFRAME) flags |= SDL_WINDOW_RESIZABLE;
     window.sdl = SDL_CreateWindow(detail::toUtf8(window.title.c_str()).c_str(), x, y, width, height, flags);
