@@ -11,7 +11,7 @@ namespace assetgen {
 namespace {
 
 constexpr float kPi = 3.14159265f;
-constexpr float kEdgeHeight = 16;  // height of the range where two tiles meet
+constexpr float kEdgeHeight = 26;  // height of the range where two tiles meet
 
 struct Peak {
     float centre, height, halfWidth, sharpness;
@@ -35,11 +35,12 @@ Canvas mountainTile(const Peak* peaks, int count, std::uint32_t seed) {
     band.mistHeight = 36;
     band.seed = 5;  // the same rock texture on both tiles, so their edges match
     band.glow = 0.55f;
+    band.snowLine = 0.32f;
     band.glowHeight = 80;
     drawMountains(
         tile, band, [&](float x) { return ridgeOf(peaks, count, x, seed); },
         [](float x, float y) { return tileSkyAt(x, y); });
-    drawStars(tile, 6, 30, 3, seed + 40);
+    drawStars(tile, 3, 24, 3, seed + 40, false);
     return tile;
 }
 
@@ -47,7 +48,7 @@ Canvas skyTile(int stars, int crystals, std::uint32_t seed) {
     Canvas tile(kBackgroundTileSize, kBackgroundTileSize);
     for (int y = 0; y < tile.height(); ++y)
         for (int x = 0; x < tile.width(); ++x) tile.set(x, y, tileSkyAt(x + 0.5f, y + 0.5f));
-    drawStars(tile, stars, kBackgroundTileSize, 4, seed);
+    drawStars(tile, stars, kBackgroundTileSize, 4, seed, false);
     for (int i = 0; i < crystals; ++i) {
         const float x = 12 + hash01(i, 7, seed) * 104;
         const float y = 12 + hash01(i, 8, seed) * 104;
@@ -60,12 +61,12 @@ Canvas skyTile(int stars, int crystals, std::uint32_t seed) {
 }  // namespace
 
 Canvas drawMountainTile() {
-    const Peak peaks[] = {{38, 78, 34, 1.1f}, {90, 58, 30, 1.2f}, {64, 30, 14, 1.0f}};
+    const Peak peaks[] = {{38, 84, 34, 1.15f}, {92, 66, 28, 1.2f}, {64, 40, 16, 1.0f}};
     return mountainTile(peaks, 3, 3);
 }
 
 Canvas drawMountainTile2() {
-    const Peak peaks[] = {{70, 92, 56, 1.5f}, {30, 44, 26, 1.0f}, {102, 60, 22, 1.1f}};
+    const Peak peaks[] = {{70, 90, 56, 1.6f}, {28, 50, 24, 1.0f}, {104, 62, 20, 1.1f}};
     return mountainTile(peaks, 3, 4);
 }
 

@@ -26,7 +26,7 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 // An RGBA picture on an SDL surface. Alpha is coverage while drawing; the writers turn it into the
 // game's colour key (see bmp_writer.h).
 class Canvas {
-  public:
+public:
     Canvas(int width, int height, Rgba fill = kClear);
     Canvas(const Canvas& other);
     Canvas& operator=(const Canvas& other);
@@ -60,7 +60,7 @@ class Canvas {
 
     SDL_Surface* surface() const { return surface_.get(); }
 
-  private:
+private:
     SurfacePtr surface_;
 };
 

@@ -100,14 +100,10 @@ Canvas drawControlsScreen(TextRenderer& text) {
     drawTitle(picture, text, "Controls", 64, 600, 18);
     drawPanel(picture, 232, 120, 760, 600, 215);
     const std::vector<std::pair<std::vector<std::string>, std::string>> rows = {
-        {{"A", "D"}, "run left and right"},
-        {{"Left", "Right"}, "run left and right"},
-        {{"Space", "W", "Up"}, "jump"},
-        {{"Left mouse button"}, "strike with the sword"},
-        {{"Escape"}, "in-game menu, and back to the game"},
-        {{"Shift", "C"}, "switch the cursor"},
-        {{"Home", "End"}, "game speed up and down"},
-        {{"Mouse"}, "point and click the menu buttons"},
+        {{"A", "D"}, "run left and right"},       {{"Left", "Right"}, "run left and right"},
+        {{"Space", "W", "Up"}, "jump"},           {{"Left mouse button"}, "strike with the sword"},
+        {{"Escape"}, "pause menu, and back"},     {{"Shift", "C"}, "switch the cursor"},
+        {{"Home", "End"}, "game faster, slower"}, {{"Mouse"}, "click the menu buttons"},
     };
     int y = 150;
     for (const auto& [keys, meaning] : rows) {

@@ -19,7 +19,7 @@ inline Paint flat(Rgba c) {
 
 // Anti-aliased shape filling on a canvas, by 4 x 4 samples per pixel.
 class Painter {
-  public:
+public:
     explicit Painter(Canvas& canvas) : canvas_(canvas) {}
 
     void circle(float cx, float cy, float r, const Paint& paint);
@@ -33,7 +33,7 @@ class Painter {
     void fill(float left, float top, float right, float bottom,
               const std::function<bool(float, float)>& inside, const Paint& paint);
 
-  private:
+private:
     Canvas& canvas_;
 };
 

@@ -25,7 +25,7 @@ constexpr Rgba kHair{112, 62, 38, 255};
 constexpr Rgba kScarf{250, 204, 72, 255};
 constexpr Rgba kSteel{214, 228, 244, 255};
 constexpr Rgba kSteelEdge{255, 255, 255, 255};
-constexpr Rgba kTrail{196, 236, 255, 255};
+constexpr Rgba kTrail{150, 214, 255, 255};
 
 struct Vec {
     float x, y;
@@ -41,7 +41,7 @@ Vec along(float angle, float length) {
 }
 
 class FigurePainter {
-  public:
+public:
     FigurePainter(Canvas& canvas, float unit) : painter_(canvas), unit_(unit) {}
 
     void limb(Vec a, Vec b, float ra, float rb, Rgba c) {
@@ -79,7 +79,7 @@ class FigurePainter {
             flat(kTrail));
     }
 
-  private:
+private:
     Painter painter_;
     float unit_;
 };
@@ -112,6 +112,8 @@ void drawSword(FigurePainter& f, Vec hand, float angle) {
     const Vec guard = hand + along(angle, 2.0f);
     f.limb(guard + across * -3.0f, guard + across * 3.0f, 1.0f, 1.0f, kTrim);
     const Vec tip = guard + along(angle, kBlade);
+    // A dark edge keeps the blade readable over snow and over its own swing trail.
+    f.limb(guard + along(angle, 0.4f), tip + along(angle, 0.5f), 2.0f, 0.9f, palette::kInk);
     f.limb(guard + along(angle, 0.8f), tip, 1.35f, 0.45f, kSteel);
     f.limb(guard + along(angle, 1.5f) + across * -0.45f, tip + across * -0.2f, 0.35f, 0.2f, kSteelEdge);
 }

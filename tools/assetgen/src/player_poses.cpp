@@ -141,9 +141,9 @@ Pose attackingPose(int frame) {
             p.lean = -0.08f;
             p.nearThigh = 0.5f, p.nearShin = 0.2f;
             p.farThigh = -0.35f, p.farShin = -0.5f;
-            p.nearUpperArm = -2.6f, p.nearForearm = -2.9f;
+            p.nearUpperArm = -2.75f, p.nearForearm = 3.0f;
             p.farUpperArm = 0.5f, p.farForearm = 1.2f;
-            p.sword = -1.2f;
+            p.sword = -2.35f;
             p.scarfLift = 0.3f;
             break;
         case 1:  // the cut, straight out in front

@@ -44,7 +44,9 @@ void drawMountains(Canvas& canvas, const MountainBand& band, const std::function
                 const float n = tileFractal(fx / d, fy / d, 16, band.noisePeriod / 16, 3, band.seed);
                 const float streak = tileNoise((fx + fy * 0.7f) / d, fy * 0.3f / d, 8,
                                                std::max(1, band.noisePeriod / 8), band.seed + 9);
-                const bool lit = slope > 0.05f || (std::abs(slope) <= 0.05f && n > 0.5f);
+                // Faces turned towards the evening light; the noise breaks the boundary into ridges and
+                // gullies.
+                const bool lit = slope + 0.6f * (n - 0.5f) + 0.4f * (streak - 0.5f) > 0;
                 const float peak = std::max(h, 1.0f);
                 const float snowDepth = peak * band.snowLine * (0.7f + 0.6f * n) + 3 * streak;
                 Rgba m;
@@ -74,16 +76,16 @@ void drawSparkle(Canvas& canvas, float x, float y, float size, Rgba colour) {
     p.circle(x, y, std::max(0.8f, size * 0.3f), flat(colour));
 }
 
-void drawStars(Canvas& canvas, int count, int bottom, int margin, std::uint32_t seed) {
+void drawStars(Canvas& canvas, int count, int bottom, int margin, std::uint32_t seed, bool sparkles) {
     for (int i = 0; i < count; ++i) {
         const int x = margin + static_cast<int>(hash01(i, 1, seed) * (canvas.width() - 2 * margin));
         const int y = margin + static_cast<int>(hash01(i, 2, seed) * std::max(1, bottom - 2 * margin));
         const float brightness = hash01(i, 3, seed);
         const Rgba base = canvas.at(x, y);
-        if (brightness > 0.93f) {
+        if (sparkles && brightness > 0.97f) {
             drawSparkle(canvas, x + 0.5f, y + 0.5f, 2.5f, mix(base, palette::kStar, 0.9f));
         } else {
-            canvas.set(x, y, mix(base, palette::kStar, 0.35f + 0.6f * brightness));
+            canvas.set(x, y, mix(base, palette::kStar, 0.2f + 0.55f * brightness));
         }
     }
 }

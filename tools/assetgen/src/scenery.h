@@ -30,7 +30,7 @@ void drawMountains(Canvas& canvas, const MountainBand& band, const std::function
                    const Paint& sky);
 
 // Small stars over the rows above `bottom`, kept `margin` pixels away from the edges.
-void drawStars(Canvas& canvas, int count, int bottom, int margin, std::uint32_t seed);
+void drawStars(Canvas& canvas, int count, int bottom, int margin, std::uint32_t seed, bool sparkles = true);
 
 // A four-pointed glint, for stars, ice crystals and sparkles on snow.
 void drawSparkle(Canvas& canvas, float x, float y, float size, Rgba colour);

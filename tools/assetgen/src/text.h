@@ -26,7 +26,7 @@ struct TextStyle {
 
 // Bold faces found through fontconfig, drawn with SDL2_ttf.
 class TextRenderer {
-  public:
+public:
     // Null, with a message on stderr naming the missing font, when a face cannot be found.
     static std::unique_ptr<TextRenderer> create();
     ~TextRenderer();
@@ -38,7 +38,7 @@ class TextRenderer {
     int width(const std::string& text, const TextStyle& style);
     int lineHeight(const TextStyle& style);
 
-  private:
+private:
     TextRenderer() = default;
     TTF_Font* font(Face face, int size);
 

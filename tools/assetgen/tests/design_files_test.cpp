@@ -12,7 +12,7 @@ const std::filesystem::path kDesign = ASSETGEN_DESIGN_DIR;
 const std::filesystem::path kGameDesign = std::filesystem::path(ASSETGEN_GAME_DIR) / "design";
 
 class LevelDesign : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         setup = assetgen::readDesignFile(kDesign / "Level1_Setup.csv");
         background = assetgen::readDesignFile(kDesign / "Level1_Background.csv");
