@@ -1,8 +1,7 @@
 #include "d3dx9_font_face.h"
 
-#include <wingdi.h>
-
 #include <fontconfig/fontconfig.h>
+#include <wingdi.h>
 
 #include <cstdlib>
 #include <memory>
@@ -34,8 +33,8 @@ std::string findFontFile(const std::string& faceName, unsigned pitchAndFamily, b
     static_cast<void>(releasedAtExit);
     PatternPtr pattern(FcPatternCreate());
     if (!pattern) return {};
-    const auto* family = reinterpret_cast<const FcChar8*>(faceName.empty() ? genericFamily(pitchAndFamily)
-                                                                          : faceName.c_str());
+    const auto* family =
+        reinterpret_cast<const FcChar8*>(faceName.empty() ? genericFamily(pitchAndFamily) : faceName.c_str());
     FcPatternAddString(pattern.get(), FC_FAMILY, family);
     if (!faceName.empty()) {
         FcPatternAddString(pattern.get(), FC_FAMILY,

@@ -1,9 +1,7 @@
-#include <gtest/gtest.h>
-
-#include <windows.h>
-#include <mmsystem.h>
-
 #include <compat/testing.h>
+#include <gtest/gtest.h>
+#include <mmsystem.h>
+#include <windows.h>
 
 #include "graphics/GameText.h"
 #include "unit/graphics_d3d/DirectXFixture.h"
@@ -79,7 +77,8 @@ TEST_F(DeviceLoss, RecreationReadsEveryPictureAgain) {
     graphics->drawFrame(*game);
     queueScene();
     graphics->drawFrame(*game);
-    const std::uint32_t overlap = compat::testing::presentedPixel(30, 120);  // blue at 200 over the world's red
+    const std::uint32_t overlap =
+        compat::testing::presentedPixel(30, 120);  // blue at 200 over the world's red
     EXPECT_NEAR(headless::red(overlap), 200 * 55 / 255, 2);
     EXPECT_NEAR(headless::green(overlap), 10 * 55 / 255, 2);
     EXPECT_NEAR(headless::blue(overlap), 30 * 55 / 255 + 250 * 200 / 255, 2);

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <compat/testing.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
@@ -32,13 +31,14 @@ const Button mainMenuButtons[] = {{"start_game", 300, argb(200, 30, 30)},
 // Every GUI picture the menus read, each a solid colour with a 4 x 4 corner of the key colour.
 void writeGuiPictures(const std::filesystem::path& root) {
     const auto gui = root / "textures" / "gui";
-    for (const char* folder : {"buttons", "overlays", "cursor"}) std::filesystem::create_directories(gui / folder);
+    for (const char* folder : {"buttons", "overlays", "cursor"})
+        std::filesystem::create_directories(gui / folder);
     auto picture = [](const std::filesystem::path& path, int width, int height, std::uint32_t colour) {
         headless::writeBmp(path, width, height,
                            [=](int x, int y) { return x < 4 && y < 4 ? keyColour : colour; });
     };
-    for (const char* name : {"new_game", "resume_game", "quit", "start_game", "controls", "help", "about",
-                             "exit_game"}) {
+    for (const char* name :
+         {"new_game", "resume_game", "quit", "start_game", "controls", "help", "about", "exit_game"}) {
         std::uint32_t colour = argb(90, 90, 90);
         for (const Button& button : mainMenuButtons) {
             if (std::string(name) == button.picture) colour = button.colour;
@@ -70,8 +70,8 @@ protected:
         auto input = std::make_unique<FakeInput>(calls);
         input->pointerX = 100;
         input->pointerY = 600;
-        assembleGame(*game, GameServices{std::make_unique<FakeOS>(calls), std::move(graphics), std::move(input),
-                                         std::make_unique<FakeTimer>(calls)});
+        assembleGame(*game, GameServices{std::make_unique<FakeOS>(calls), std::move(graphics),
+                                         std::move(input), std::make_unique<FakeTimer>(calls)});
     }
     void TearDown() override {
         game->graphics->releaseAll();
@@ -120,5 +120,6 @@ TEST_F(MainMenuFrame, FirstPassDrawsSplashButtonsCursorAndScore) {
         }
     }
     EXPECT_TRUE(scoreInk);
-    EXPECT_EQ(headless::readFile(scratch->path() / "DebugOutput.txt"), "SUCCEEDED\nD3DXCreateSprite(): SUCCEEDED");
+    EXPECT_EQ(headless::readFile(scratch->path() / "DebugOutput.txt"),
+              "SUCCEEDED\nD3DXCreateSprite(): SUCCEEDED");
 }
