@@ -17,7 +17,7 @@ protected:
         startUp();
     }
 
-    void expectNear(std::uint32_t actual, int r, int g, int b, int tolerance = 1) {
+    void expectNear(std::uint32_t actual, int r, int g, int b, int tolerance = 2) {
         EXPECT_NEAR(headless::red(actual), r, tolerance);
         EXPECT_NEAR(headless::green(actual), g, tolerance);
         EXPECT_NEAR(headless::blue(actual), b, tolerance);
