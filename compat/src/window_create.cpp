@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "icon_handle.h"
 #include "reset_hooks.h"
@@ -21,6 +22,12 @@ bool failCreation = false;
 bool createSdlWindow(detail::Window& window, int x, int y, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "The video system cannot start: %s\n", SDL_GetError());
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+            std::fprintf(
+                stderr,
+                "There is no display to open a window on (DISPLAY is not set). Start the game from a "
+                "desktop session, or under a virtual X server:\n    xvfb-run -a ./kivarro\n");
+        }
         return false;
     }
     Uint32 flags = SDL_WINDOW_HIDDEN;

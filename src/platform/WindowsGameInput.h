@@ -9,7 +9,7 @@ struct GuiCursor;
 // Keys, buttons and the pointer, polled once per frame. Input counts only while the game window has the
 // focus, so typing or clicking in another program never steers the game.
 class WindowsGameInput : public GameInput {
-  public:
+public:
     explicit WindowsGameInput(HWND gameWindow) : gameWindow(gameWindow) {}
 
     void pollKeyboard() override;
@@ -25,7 +25,7 @@ class WindowsGameInput : public GameInput {
     static constexpr LONG screenWidth = 1024;
     static constexpr LONG screenHeight = 768;
 
-  private:
+private:
     bool hasFocus() const { return gameWindow && GetForegroundWindow() == gameWindow; }
     bool leftButtonDownNow() const;
 

@@ -11,7 +11,7 @@ class Game;
 // The game's one window: created and shown at construction, its messages handed to windowProc one per
 // frame, its destruction turned into the Exiting state.
 class WindowsGameOS : public GameOS {
-  public:
+public:
     WindowsGameOS(Game& game, std::wstring caption, HINSTANCE instance, int showCommand);
 
     void requestShutdown() override;

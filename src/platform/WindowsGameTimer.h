@@ -7,7 +7,7 @@
 // Paces the main loop on the multimedia timer's millisecond clock: endFrame sleeps out the frame budget.
 // Durations are unsigned differences of clock readings, so the clock's wrap-around does not disturb them.
 class WindowsGameTimer : public GameTimer {
-  public:
+public:
     // 33 frames per second, the finest timer period started.
     WindowsGameTimer();
 

@@ -1,0 +1,59 @@
+#include "platform/KivarroStartUp.h"
+
+#include <cstdio>
+#include <string>
+
+#include "core/CopyWideText.h"
+#include "core/Game.h"
+#include "core/StartUp.h"
+#include "graphics/DirectXGraphics.h"
+#include "platform/WindowsGameInput.h"
+#include "platform/WindowsGameOS.h"
+#include "platform/WindowsGameTimer.h"
+
+namespace {
+
+// Without a window, a device or a font the main loop would run blind; the player is told why instead.
+void reportStartUpFailure(Game& game, const std::wstring& text) {
+    std::fprintf(stderr, "Kivarro: %ls\n", text.c_str());
+    game.writeToLog(text);
+    MessageBoxW(nullptr, text.c_str(), L"Kivarro cannot start", MB_OK | MB_ICONERROR);
+}
+
+}  // namespace
+
+std::unique_ptr<Game> startKivarro(HINSTANCE instance, int showCommand) {
+    auto game = std::make_unique<Game>();
+    const std::wstring caption = copyWideText(L"Kivarro");
+
+    auto os = std::make_unique<WindowsGameOS>(*game, caption, instance, showCommand);
+    if (!os->windowHandle) {
+        reportStartUpFailure(*game, L"The game window cannot be opened.");
+        return nullptr;
+    }
+
+    auto graphics = std::make_unique<DirectXGraphics>(*game);
+    graphics->initGraphics();
+    graphics->startUp(os->windowHandle, false);
+    graphics->makeFont(20);
+    if (!graphics->hasDevice()) {
+        graphics->releaseAll();
+        reportStartUpFailure(
+            *game,
+            L"Direct3D or its font cannot be started for the game window; DebugOutput.txt says "
+            L"what failed.");
+        return nullptr;
+    }
+
+    auto input = std::make_unique<WindowsGameInput>(os->windowHandle);
+    auto timer = std::make_unique<WindowsGameTimer>();
+    assembleGame(*game, GameServices{std::move(os), std::move(graphics), std::move(input), std::move(timer)});
+    return game;
+}
+
+int runKivarro(HINSTANCE instance, int showCommand) {
+    std::unique_ptr<Game> game = startKivarro(instance, showCommand);
+    if (!game) return 1;
+    game->runMainLoop();
+    return 0;
+}

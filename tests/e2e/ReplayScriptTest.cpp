@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "ReplayScript.h"
+
+namespace {
+
+using replay::parseScript;
+
+TEST(ReplayScript, ReadsEveryKindOfLine) {
+    const auto parsed = parseScript(
+        "# a comment line\n"
+        "clock 12345\n"
+        "modes 800x600@22 1024x768@23   # two modes\n"
+        "\n"
+        "1 key A down\n"
+        "2 key 65 up\n"
+        "3 button right down\n"
+        "4 pointer -5 900\n"
+        "5 answer yes\n"
+        "6 device notreset\n"
+        "7 shot frame.bmp\n"
+        "7 dump state.json\n"
+        "8 close\n"
+        "9 stop\n");
+    const auto* script = std::get_if<replay::Script>(&parsed);
+    ASSERT_TRUE(script);
+    EXPECT_EQ(script->calendarSeconds, 12345);
+    ASSERT_EQ(script->displayModes.size(), 2u);
+    EXPECT_EQ(script->displayModes[0].width, 800u);
+    EXPECT_EQ(script->displayModes[1].format, 23);
+    ASSERT_EQ(script->events.size(), 10u);
+    EXPECT_EQ(std::get<replay::KeyEvent>(script->events[0].action).virtualKey, 'A');
+    EXPECT_FALSE(std::get<replay::KeyEvent>(script->events[1].action).down);
+    EXPECT_EQ(std::get<replay::KeyEvent>(script->events[2].action).virtualKey, VK_RBUTTON);
+    EXPECT_EQ(std::get<replay::PointerEvent>(script->events[3].action).x, -5);
+    EXPECT_EQ(std::get<replay::AnswerEvent>(script->events[4].action).answer, IDYES);
+    EXPECT_EQ(std::get<replay::DeviceEvent>(script->events[5].action).state,
+              compat::testing::DeviceState::NotReset);
+    EXPECT_EQ(std::get<replay::ShotEvent>(script->events[6].action).file, "frame.bmp");
+    EXPECT_EQ(std::get<replay::DumpEvent>(script->events[7].action).file, "state.json");
+    EXPECT_TRUE(std::holds_alternative<replay::CloseEvent>(script->events[8].action));
+    EXPECT_EQ(script->events[9].pass, 9u);
+    EXPECT_EQ(script->events[9].line, 14);
+}
+
+TEST(ReplayScript, DefaultsToOneModeAndAFixedCalendar) {
+    const auto parsed = parseScript("1 stop\n");
+    const auto* script = std::get_if<replay::Script>(&parsed);
+    ASSERT_TRUE(script);
+    ASSERT_EQ(script->displayModes.size(), 1u);
+    EXPECT_EQ(script->displayModes[0].width, 1024u);
+    EXPECT_EQ(script->displayModes[0].height, 768u);
+    EXPECT_EQ(script->displayModes[0].format, 22);
+    EXPECT_GT(script->calendarSeconds, 0);
+}
+
+TEST(ReplayScript, KeyNames) {
+    const std::pair<const char*, int> names[] = {{"A", 'A'},
+                                                 {"D", 'D'},
+                                                 {"W", 'W'},
+                                                 {"C", 'C'},
+                                                 {"LEFT", VK_LEFT},
+                                                 {"RIGHT", VK_RIGHT},
+                                                 {"UP", VK_UP},
+                                                 {"SPACE", VK_SPACE},
+                                                 {"ESCAPE", VK_ESCAPE},
+                                                 {"SHIFT", VK_SHIFT},
+                                                 {"HOME", VK_HOME},
+                                                 {"END", VK_END},
+                                                 {"0", 0},
+                                                 {"255", 255}};
+    for (const auto& [name, code] : names) EXPECT_EQ(replay::virtualKeyNamed(name), code) << name;
+    for (const char* wrong : {"a", "256", "-1", "ENTER", "0x41"})
+        EXPECT_FALSE(replay::virtualKeyNamed(wrong)) << wrong;
+}
+
+struct BadLine {
+    const char* script;
+    int line;
+};
+
+class ReplayScriptErrors : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(ReplayScriptErrors, NameTheFirstWrongLine) {
+    const auto parsed = parseScript(GetParam().script);
+    const auto* error = std::get_if<replay::ParseError>(&parsed);
+    ASSERT_TRUE(error) << GetParam().script;
+    EXPECT_EQ(error->line, GetParam().line) << error->message;
+    EXPECT_FALSE(error->message.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ReplayScriptErrors,
+                         ::testing::Values(BadLine{"1 jump\n", 1}, BadLine{"# fine\n\nwalk 3\n", 3},
+                                           BadLine{"0 stop\n", 1}, BadLine{"1 key ENTER down\n", 1},
+                                           BadLine{"1 key A pressed\n", 1}, BadLine{"1 key A\n", 1},
+                                           BadLine{"1 button middle down\n", 1}, BadLine{"1 pointer 3\n", 1},
+                                           BadLine{"1 pointer x 3\n", 1}, BadLine{"1 answer maybe\n", 1},
+                                           BadLine{"1 device broken\n", 1}, BadLine{"1 shot\n", 1},
+                                           BadLine{"1 close now\n", 1}, BadLine{"1 stop\nclock 5\n", 2},
+                                           BadLine{"1 stop\nmodes 1024x768@22\n", 2},
+                                           BadLine{"modes 1024x768\n", 1}, BadLine{"modes 0x768@22\n", 1},
+                                           BadLine{"clock soon\n", 1}, BadLine{"1\n", 1},
+                                           BadLine{"1 stop\n2 stop\n3 dump\n", 3}));
+
+}  // namespace
