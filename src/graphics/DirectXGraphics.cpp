@@ -132,8 +132,12 @@ void DirectXGraphics::recreateDevice() {
 
 void DirectXGraphics::drawFrame(Game& game) {
     // Start-up or a re-creation that brought up no device leaves nothing to draw with.
-    if (!graphicsDevice) return;
-    const HRESULT cooperation = graphicsDevice->TestCooperativeLevel();
+    const HRESULT cooperation = graphicsDevice ? graphicsDevice->TestCooperativeLevel() : D3DERR_INVALIDCALL;
+    if (FAILED(cooperation)) {
+        // A frame that is not drawn drops its queue: kept, it would be drawn twice over the next frame.
+        guiRenderList().clear();
+        worldRenderList().clear();
+    }
     if (SUCCEEDED(cooperation)) {
         if (FAILED(graphicsDevice->Clear(0, nullptr, D3DCLEAR_TARGET, clearColor, 1.0f, 0))) {
             game.writeToLog(L"\ngraphicsDevice->Clear(): FAILED");

@@ -61,8 +61,7 @@ TEST_F(DeviceLoss, RefusedResetRecreatesTheDeviceAndTheNextFrameMatches) {
     EXPECT_EQ(gui().getTextureId(L"gui.bmp"), guiPicture);
     EXPECT_EQ(world().getTextureId(L"world.bmp"), worldPicture);
 
-    graphics->guiRenderList().clear();  // the lists of an undrawn frame are still full
-    graphics->worldRenderList().clear();
+    EXPECT_EQ(graphics->guiRenderList().size(), 0);  // the undrawn frame's queue is not drawn later
     queueScene();
     graphics->drawFrame(*game);
     EXPECT_EQ(compat::testing::presentedFrameCount(), 2u);

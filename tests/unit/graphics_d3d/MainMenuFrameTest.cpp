@@ -123,3 +123,18 @@ TEST_F(MainMenuFrame, FirstPassDrawsSplashButtonsCursorAndScore) {
     EXPECT_EQ(headless::readFile(scratch->path() / "DebugOutput.txt"),
               "SUCCEEDED\nD3DXCreateSprite(): SUCCEEDED");
 }
+
+// Through the main loop: the pass of the reset draws nothing, and its queue does not reach the next frame.
+TEST_F(MainMenuFrame, AfterARefusedResetTheNextFrameEqualsTheOneBeforeTheLoss) {
+    game->runPass();
+    const auto beforeLoss = compat::testing::presentedFramePixels();
+    compat::testing::injectDeviceState(compat::testing::DeviceState::NotReset);
+    game->runPass();
+    EXPECT_EQ(compat::testing::presentedFrameCount(), 1u);
+    game->runPass();
+    EXPECT_EQ(compat::testing::presentedFrameCount(), 2u);
+    EXPECT_EQ(compat::testing::presentedFramePixels(), beforeLoss);
+    EXPECT_EQ(headless::readFile(scratch->path() / "DebugOutput.txt"),
+              "SUCCEEDED\nD3DXCreateSprite(): SUCCEEDED\ngraphicsDevice->Reset: FAILED - Reloading GPU images"
+              "SUCCEEDED\nD3DXCreateSprite(): SUCCEEDED");
+}
