@@ -14,7 +14,9 @@ namespace {
 constexpr UINT headlessWidth = 1024;
 constexpr UINT headlessHeight = 768;
 
-bool headless() { return hostMode() == HostMode::Headless; }
+bool headless() {
+    return hostMode() == HostMode::Headless;
+}
 
 // The back buffer of the swap chain; only its description is ever asked for.
 class BackBuffer final : public ComObject<IDirect3DSurface9> {
@@ -86,7 +88,8 @@ HRESULT Device::create(HWND focusWindow, D3DPRESENT_PARAMETERS& parameters, IDir
     return D3D_OK;
 }
 
-Device::Device(SDL_Window* window, std::shared_ptr<RenderTarget> target, const D3DPRESENT_PARAMETERS& parameters)
+Device::Device(SDL_Window* window, std::shared_ptr<RenderTarget> target,
+               const D3DPRESENT_PARAMETERS& parameters)
     : window(window), target(std::move(target)), parameters(parameters) {}
 
 void Device::applyLogicalSize() {
@@ -166,7 +169,8 @@ HRESULT Device::Present(const RECT* sourceRect, const RECT* destRect, HWND destW
     return D3D_OK;
 }
 
-HRESULT Device::GetBackBuffer(UINT swapChain, UINT index, D3DBACKBUFFER_TYPE type, IDirect3DSurface9** backBuffer) {
+HRESULT Device::GetBackBuffer(UINT swapChain, UINT index, D3DBACKBUFFER_TYPE type,
+                              IDirect3DSurface9** backBuffer) {
     if (!backBuffer) return D3DERR_INVALIDCALL;
     *backBuffer = nullptr;
     if (swapChain != 0 || index >= parameters.BackBufferCount || type != D3DBACKBUFFER_TYPE_MONO) {

@@ -1,8 +1,7 @@
 // The Direct3D object: the default adapter's display modes and device creation.
+#include <SDL.h>
 #include <compat/testing.h>
 #include <d3d9.h>
-
-#include <SDL.h>
 
 #include <vector>
 
@@ -61,7 +60,8 @@ public:
         return count;
     }
 
-    HRESULT WINAPI EnumAdapterModes(UINT adapter, D3DFORMAT format, UINT index, D3DDISPLAYMODE* mode) override {
+    HRESULT WINAPI EnumAdapterModes(UINT adapter, D3DFORMAT format, UINT index,
+                                    D3DDISPLAYMODE* mode) override {
         if (adapter != D3DADAPTER_DEFAULT || !mode) return D3DERR_INVALIDCALL;
         for (const D3DDISPLAYMODE& candidate : modes) {
             if (candidate.Format != format) continue;
@@ -78,7 +78,8 @@ public:
         if (!device) return D3DERR_INVALIDCALL;
         *device = nullptr;
         if (adapter != D3DADAPTER_DEFAULT || !parameters) return D3DERR_INVALIDCALL;
-        if (hostMode() == HostMode::Headless && headlessDisplay().failDeviceCreation) return D3DERR_NOTAVAILABLE;
+        if (hostMode() == HostMode::Headless && headlessDisplay().failDeviceCreation)
+            return D3DERR_NOTAVAILABLE;
         return createDevice(focusWindow, *parameters, device);
     }
 

@@ -1,9 +1,8 @@
 // A texture of a device: one level, held as an SDL texture on the device's renderer.
 #pragma once
 
-#include <d3d9.h>
-
 #include <SDL.h>
+#include <d3d9.h>
 
 #include "com_object.h"
 #include "d3d9_device.h"

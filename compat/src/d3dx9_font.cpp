@@ -1,8 +1,7 @@
 // The D3DX font: a face found through fontconfig, drawn with SDL2_ttf at the asked cell height.
+#include <SDL_ttf.h>
 #include <compat/testing.h>
 #include <d3dx9.h>
-
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <map>
@@ -56,9 +55,11 @@ public:
         TTF_Quit();
     }
 
-    INT WINAPI DrawTextW(LPD3DXSPRITE, LPCWSTR text, INT count, LPRECT rect, DWORD format, D3DCOLOR color) override {
+    INT WINAPI DrawTextW(LPD3DXSPRITE, LPCWSTR text, INT count, LPRECT rect, DWORD format,
+                         D3DCOLOR color) override {
         if (!text || !rect || (format & ~understoodFormat)) return 0;
-        std::wstring all = count < 0 ? std::wstring(text) : std::wstring(text, static_cast<std::size_t>(count));
+        std::wstring all =
+            count < 0 ? std::wstring(text) : std::wstring(text, static_cast<std::size_t>(count));
         if (format & singleLine) std::replace(all.begin(), all.end(), L'\n', L' ');
         if (!device->rendererAlive()) {
             forgetDrawnLines();
@@ -117,7 +118,8 @@ private:
                             static_cast<Uint8>(color), 255};
         SDL_Surface* pixels = TTF_RenderUTF8_Blended(font, toUtf8(line.c_str()).c_str(), ink);
         if (!pixels) return nullptr;
-        DrawnLine drawn{TexturePtr(SDL_CreateTextureFromSurface(device->renderer(), pixels)), pixels->w, pixels->h};
+        DrawnLine drawn{TexturePtr(SDL_CreateTextureFromSurface(device->renderer(), pixels)), pixels->w,
+                        pixels->h};
         SDL_FreeSurface(pixels);
         if (!drawn.texture) return nullptr;
         SDL_SetTextureBlendMode(drawn.texture.get(), SDL_BLENDMODE_BLEND);
@@ -147,8 +149,9 @@ private:
 
 using namespace compat::detail;
 
-HRESULT WINAPI D3DXCreateFontW(LPDIRECT3DDEVICE9 device, INT height, UINT, UINT weight, UINT, BOOL italic, DWORD,
-                               DWORD, DWORD, DWORD pitchAndFamily, LPCWSTR faceName, LPD3DXFONT* font) {
+HRESULT WINAPI D3DXCreateFontW(LPDIRECT3DDEVICE9 device, INT height, UINT, UINT weight, UINT, BOOL italic,
+                               DWORD, DWORD, DWORD, DWORD pitchAndFamily, LPCWSTR faceName,
+                               LPD3DXFONT* font) {
     if (!font) return D3DERR_INVALIDCALL;
     *font = nullptr;
     // A height of 0 asks for the system's default size, which this layer does not have.
@@ -156,7 +159,8 @@ HRESULT WINAPI D3DXCreateFontW(LPDIRECT3DDEVICE9 device, INT height, UINT, UINT 
     if (compat::hostMode() == compat::HostMode::Headless && headlessDisplay().failFontCreation) {
         return D3DERR_NOTAVAILABLE;
     }
-    const std::string file = findFontFile(toUtf8(faceName), pitchAndFamily, weight >= FW_SEMIBOLD, italic != FALSE);
+    const std::string file =
+        findFontFile(toUtf8(faceName), pitchAndFamily, weight >= FW_SEMIBOLD, italic != FALSE);
     if (file.empty()) return D3DERR_NOTAVAILABLE;
     if (TTF_Init() != 0) return D3DERR_NOTAVAILABLE;
     // A negative height is the character height without the internal leading: the em size.

@@ -1,9 +1,9 @@
 #include "d3dx9_font_face.h"
 
+#include <fontconfig/fontconfig.h>
 #include <wingdi.h>
 
-#include <fontconfig/fontconfig.h>
-
+#include <cstdlib>
 #include <memory>
 
 namespace compat::detail {
@@ -28,10 +28,13 @@ using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
 }  // namespace
 
 std::string findFontFile(const std::string& faceName, unsigned pitchAndFamily, bool bold, bool italic) {
+    // Fontconfig keeps its configuration until told to let it go; the process lets it go at its end.
+    static const bool releasedAtExit = std::atexit([] { FcFini(); }) == 0;
+    static_cast<void>(releasedAtExit);
     PatternPtr pattern(FcPatternCreate());
     if (!pattern) return {};
-    const auto* family = reinterpret_cast<const FcChar8*>(faceName.empty() ? genericFamily(pitchAndFamily)
-                                                                          : faceName.c_str());
+    const auto* family =
+        reinterpret_cast<const FcChar8*>(faceName.empty() ? genericFamily(pitchAndFamily) : faceName.c_str());
     FcPatternAddString(pattern.get(), FC_FAMILY, family);
     if (!faceName.empty()) {
         FcPatternAddString(pattern.get(), FC_FAMILY,

@@ -49,7 +49,8 @@ public:
         const SDL_FRect target{x, y, static_cast<float>(source.w), static_cast<float>(source.h)};
 
         SDL_Texture* sdl = picture.sdlTexture();
-        SDL_SetTextureBlendMode(sdl, (beginFlags & D3DXSPRITE_ALPHABLEND) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetTextureBlendMode(
+            sdl, (beginFlags & D3DXSPRITE_ALPHABLEND) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_SetTextureColorMod(sdl, static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
                                static_cast<Uint8>(color));
         SDL_SetTextureAlphaMod(sdl, static_cast<Uint8>(color >> 24));

@@ -71,9 +71,9 @@ HRESULT WINAPI D3DXGetImageInfoFromFileW(LPCWSTR srcFile, D3DXIMAGE_INFO* srcInf
     return D3D_OK;
 }
 
-HRESULT WINAPI D3DXCreateTextureFromFileExW(LPDIRECT3DDEVICE9 device, LPCWSTR srcFile, UINT width, UINT height,
-                                            UINT, DWORD, D3DFORMAT format, D3DPOOL pool, DWORD, DWORD,
-                                            D3DCOLOR colorKey, D3DXIMAGE_INFO* srcInfo, PALETTEENTRY*,
+HRESULT WINAPI D3DXCreateTextureFromFileExW(LPDIRECT3DDEVICE9 device, LPCWSTR srcFile, UINT width,
+                                            UINT height, UINT, DWORD, D3DFORMAT format, D3DPOOL pool, DWORD,
+                                            DWORD, D3DCOLOR colorKey, D3DXIMAGE_INFO* srcInfo, PALETTEENTRY*,
                                             LPDIRECT3DTEXTURE9* texture) {
     if (!texture) return D3DERR_INVALIDCALL;
     *texture = nullptr;
@@ -87,7 +87,8 @@ HRESULT WINAPI D3DXCreateTextureFromFileExW(LPDIRECT3DDEVICE9 device, LPCWSTR sr
     const UINT textureHeight = textureSize(height, static_cast<UINT>(picture.pixels->h));
     SurfacePtr pixels = scaled(std::move(picture.pixels), textureWidth, textureHeight);
     if (!pixels) return E_OUTOFMEMORY;
-    if (format == D3DFMT_UNKNOWN) format = colorKey != 0 || picture.hasAlpha ? D3DFMT_A8R8G8B8 : D3DFMT_X8R8G8B8;
+    if (format == D3DFMT_UNKNOWN)
+        format = colorKey != 0 || picture.hasAlpha ? D3DFMT_A8R8G8B8 : D3DFMT_X8R8G8B8;
 
     Texture* created = Texture::create(*static_cast<Device*>(device), pixels.get(), format, pool);
     if (!created) return D3DERR_OUTOFVIDEOMEMORY;

@@ -14,7 +14,9 @@ HeadlessDisplay& headlessDisplay() {
     return display;
 }
 
-void resetDirect3D() { headlessDisplay() = HeadlessDisplay{}; }
+void resetDirect3D() {
+    headlessDisplay() = HeadlessDisplay{};
+}
 
 }  // namespace detail
 
@@ -28,15 +30,31 @@ void injectDisplayModes(std::vector<DisplayMode> modes) {
     }
 }
 
-void injectDeviceState(DeviceState state) { detail::headlessDisplay().deviceState = state; }
-void refuseResets(bool refuse) { detail::headlessDisplay().refuseResets = refuse; }
-void failDeviceCreation(bool fail) { detail::headlessDisplay().failDeviceCreation = fail; }
-void failFontCreation(bool fail) { detail::headlessDisplay().failFontCreation = fail; }
+void injectDeviceState(DeviceState state) {
+    detail::headlessDisplay().deviceState = state;
+}
+void refuseResets(bool refuse) {
+    detail::headlessDisplay().refuseResets = refuse;
+}
+void failDeviceCreation(bool fail) {
+    detail::headlessDisplay().failDeviceCreation = fail;
+}
+void failFontCreation(bool fail) {
+    detail::headlessDisplay().failFontCreation = fail;
+}
 
-const std::vector<std::uint32_t>& presentedFramePixels() { return detail::headlessDisplay().frame; }
-int presentedFrameWidth() { return detail::headlessDisplay().frameWidth; }
-int presentedFrameHeight() { return detail::headlessDisplay().frameHeight; }
-std::uint32_t presentedFrameCount() { return detail::headlessDisplay().presents; }
+const std::vector<std::uint32_t>& presentedFramePixels() {
+    return detail::headlessDisplay().frame;
+}
+int presentedFrameWidth() {
+    return detail::headlessDisplay().frameWidth;
+}
+int presentedFrameHeight() {
+    return detail::headlessDisplay().frameHeight;
+}
+std::uint32_t presentedFrameCount() {
+    return detail::headlessDisplay().presents;
+}
 
 std::uint32_t presentedPixel(int x, int y) {
     const auto& display = detail::headlessDisplay();

@@ -1,9 +1,8 @@
 // Picture files: BMP read through SDL.
 #pragma once
 
-#include <d3d9.h>
-
 #include <SDL.h>
+#include <d3d9.h>
 
 #include <memory>
 

@@ -18,7 +18,9 @@ bool isScreenSize(const D3DDISPLAYMODE& mode) {
     return mode.Width == DirectXGraphics::screenWidth && mode.Height == DirectXGraphics::screenHeight;
 }
 
-std::uint64_t area(const D3DDISPLAYMODE& mode) { return std::uint64_t{mode.Width} * mode.Height; }
+std::uint64_t area(const D3DDISPLAYMODE& mode) {
+    return std::uint64_t{mode.Width} * mode.Height;
+}
 
 }  // namespace
 
@@ -41,7 +43,8 @@ std::vector<D3DDISPLAYMODE> DirectXGraphics::collectDisplayModes() {
         const UINT count = d3d->GetAdapterModeCount(D3DADAPTER_DEFAULT, d3dFormat);
         for (UINT index = 0; index < count; ++index) {
             D3DDISPLAYMODE mode{};
-            if (SUCCEEDED(d3d->EnumAdapterModes(D3DADAPTER_DEFAULT, d3dFormat, index, &mode))) modes.push_back(mode);
+            if (SUCCEEDED(d3d->EnumAdapterModes(D3DADAPTER_DEFAULT, d3dFormat, index, &mode)))
+                modes.push_back(mode);
         }
     }
     return modes;
@@ -68,7 +71,8 @@ D3DDISPLAYMODE DirectXGraphics::chooseDisplayMode(const std::vector<D3DDISPLAYMO
 
 std::int32_t DirectXGraphics::startUp(void* windowHandle, bool fullScreen) {
     d3d.reset(Direct3DCreate9(D3D_SDK_VERSION));
-    const D3DDISPLAYMODE mode = chooseDisplayMode(d3d ? collectDisplayModes() : std::vector<D3DDISPLAYMODE>{});
+    const D3DDISPLAYMODE mode =
+        chooseDisplayMode(d3d ? collectDisplayModes() : std::vector<D3DDISPLAYMODE>{});
 
     presentParameters = D3DPRESENT_PARAMETERS{};
     // In a window the back buffer is the game's screen; the chosen mode gives the full-screen size.
@@ -109,9 +113,9 @@ std::int32_t DirectXGraphics::makeFont(std::int32_t height) {
     textFont.reset();
     if (!graphicsDevice) return D3DERR_INVALIDCALL;
     ID3DXFont* font = nullptr;
-    const HRESULT result = D3DXCreateFontW(graphicsDevice.get(), height, 0, FW_BOLD, 0, FALSE, DEFAULT_CHARSET,
-                                           OUT_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_MODERN, L"",
-                                           &font);
+    const HRESULT result =
+        D3DXCreateFontW(graphicsDevice.get(), height, 0, FW_BOLD, 0, FALSE, DEFAULT_CHARSET,
+                        OUT_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_MODERN, L"", &font);
     if (SUCCEEDED(result)) textFont.reset(font);
     return result;
 }
@@ -128,8 +132,12 @@ void DirectXGraphics::recreateDevice() {
 
 void DirectXGraphics::drawFrame(Game& game) {
     // Start-up or a re-creation that brought up no device leaves nothing to draw with.
-    if (!graphicsDevice) return;
-    const HRESULT cooperation = graphicsDevice->TestCooperativeLevel();
+    const HRESULT cooperation = graphicsDevice ? graphicsDevice->TestCooperativeLevel() : D3DERR_INVALIDCALL;
+    if (FAILED(cooperation)) {
+        // A frame that is not drawn drops its queue: kept, it would be drawn twice over the next frame.
+        guiRenderList().clear();
+        worldRenderList().clear();
+    }
     if (SUCCEEDED(cooperation)) {
         if (FAILED(graphicsDevice->Clear(0, nullptr, D3DCLEAR_TARGET, clearColor, 1.0f, 0))) {
             game.writeToLog(L"\ngraphicsDevice->Clear(): FAILED");
@@ -161,8 +169,8 @@ void DirectXGraphics::drawFrame(Game& game) {
     }
 }
 
-HRESULT DirectXGraphics::drawTexture(IDirect3DTexture9* texture, const RECT* source, std::int32_t x, std::int32_t y,
-                                     std::int32_t alpha) {
+HRESULT DirectXGraphics::drawTexture(IDirect3DTexture9* texture, const RECT* source, std::int32_t x,
+                                     std::int32_t y, std::int32_t alpha) {
     const D3DXVECTOR3 position(static_cast<float>(x), static_cast<float>(y), 0.0f);
     const auto opacity = static_cast<DWORD>(std::clamp(alpha, 0, 255));
     return spriteHandler->Draw(texture, source, nullptr, &position, D3DCOLOR_ARGB(opacity, 255, 255, 255));
@@ -185,8 +193,8 @@ void DirectXGraphics::drawWorldRenderList(Game& game) {
         if (FAILED(texture->GetLevelDesc(0, &level))) continue;
         const RECT visible{std::max(0, -item.x), std::max(0, -item.y), static_cast<LONG>(level.Width),
                            static_cast<LONG>(level.Height)};
-        drawTexture(texture, &visible, viewport.screenX + std::max(item.x, 0), viewport.screenY + std::max(item.y, 0),
-                    item.alpha);
+        drawTexture(texture, &visible, viewport.screenX + std::max(item.x, 0),
+                    viewport.screenY + std::max(item.y, 0), item.alpha);
     }
     list.clear();
 }
@@ -225,7 +233,8 @@ void DirectXGraphics::setTextColor(std::int32_t red, std::int32_t green, std::in
 D3DSURFACE_DESC DirectXGraphics::backBufferDesc() const {
     D3DSURFACE_DESC desc{};
     IDirect3DSurface9* backBuffer = nullptr;
-    if (!graphicsDevice || FAILED(graphicsDevice->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &backBuffer))) {
+    if (!graphicsDevice ||
+        FAILED(graphicsDevice->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &backBuffer))) {
         return desc;
     }
     const ComOwner<IDirect3DSurface9> owned(backBuffer);
@@ -233,9 +242,13 @@ D3DSURFACE_DESC DirectXGraphics::backBufferDesc() const {
     return desc;
 }
 
-std::int32_t DirectXGraphics::backBufferHeight() { return static_cast<std::int32_t>(backBufferDesc().Height); }
+std::int32_t DirectXGraphics::backBufferHeight() {
+    return static_cast<std::int32_t>(backBufferDesc().Height);
+}
 
-std::int32_t DirectXGraphics::backBufferWidth() { return static_cast<std::int32_t>(backBufferDesc().Width); }
+std::int32_t DirectXGraphics::backBufferWidth() {
+    return static_cast<std::int32_t>(backBufferDesc().Width);
+}
 
 void DirectXGraphics::releaseAll() {
     textFont.reset();

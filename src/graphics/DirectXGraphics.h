@@ -1,9 +1,8 @@
 #pragma once
 
-#include <windows.h>
-
 #include <d3d9.h>
 #include <d3dx9.h>
+#include <windows.h>
 
 #include <cstdint>
 #include <memory>

@@ -4,7 +4,8 @@
 
 #include "graphics/DirectXGraphics.h"
 
-DirectXTextureManager::DirectXTextureManager(DirectXGraphics& graphics) : TextureManager(graphics), directX(graphics) {}
+DirectXTextureManager::DirectXTextureManager(DirectXGraphics& graphics)
+    : TextureManager(graphics), directX(graphics) {}
 
 bool DirectXTextureManager::loadPicture(const std::wstring& path, OnUnreadable onUnreadable) {
     D3DXIMAGE_INFO info{};
@@ -14,9 +15,9 @@ bool DirectXTextureManager::loadPicture(const std::wstring& path, OnUnreadable o
     }
     IDirect3DTexture9* texture = nullptr;
     // A failed creation leaves the path with no texture; the id then draws nothing.
-    D3DXCreateTextureFromFileExW(directX.device(), path.c_str(), info.Width, info.Height, 1, 0, D3DFMT_UNKNOWN,
-                                 D3DPOOL_DEFAULT, D3DX_DEFAULT, D3DX_DEFAULT, directX.colorKey(), &info, nullptr,
-                                 &texture);
+    D3DXCreateTextureFromFileExW(directX.device(), path.c_str(), info.Width, info.Height, 1, 0,
+                                 D3DFMT_UNKNOWN, D3DPOOL_DEFAULT, D3DX_DEFAULT, D3DX_DEFAULT,
+                                 directX.colorKey(), &info, nullptr, &texture);
     textures[path].reset(texture);
     return true;
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <windows.h>
-
 #include <d3d9.h>
+#include <windows.h>
 
 #include <map>
 #include <string>

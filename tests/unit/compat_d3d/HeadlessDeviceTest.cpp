@@ -1,13 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <windows.h>
-
+#include <SDL.h>
+#include <compat/testing.h>
 #include <d3d9.h>
 #include <d3dx9.h>
-
-#include <compat/testing.h>
-
-#include <SDL.h>
+#include <gtest/gtest.h>
+#include <windows.h>
 
 #include "unit/graphics_d3d/HeadlessPictures.h"
 
@@ -25,8 +21,8 @@ protected:
         parameters.BackBufferFormat = D3DFMT_X8R8G8B8;
         parameters.SwapEffect = D3DSWAPEFFECT_FLIP;
         parameters.Windowed = TRUE;
-        ASSERT_EQ(d3d->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, nullptr, D3DCREATE_HARDWARE_VERTEXPROCESSING,
-                                    &parameters, &device),
+        ASSERT_EQ(d3d->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, nullptr,
+                                    D3DCREATE_HARDWARE_VERTEXPROCESSING, &parameters, &device),
                   D3D_OK);
     }
     void TearDown() override {
@@ -37,8 +33,9 @@ protected:
 
     IDirect3DTexture9* loadPicture(const wchar_t* path, D3DCOLOR key = 0) {
         IDirect3DTexture9* texture = nullptr;
-        D3DXCreateTextureFromFileExW(device, path, D3DX_DEFAULT_NONPOW2, D3DX_DEFAULT_NONPOW2, 1, 0, D3DFMT_UNKNOWN,
-                                     D3DPOOL_DEFAULT, D3DX_DEFAULT, D3DX_DEFAULT, key, nullptr, nullptr, &texture);
+        D3DXCreateTextureFromFileExW(device, path, D3DX_DEFAULT_NONPOW2, D3DX_DEFAULT_NONPOW2, 1, 0,
+                                     D3DFMT_UNKNOWN, D3DPOOL_DEFAULT, D3DX_DEFAULT, D3DX_DEFAULT, key,
+                                     nullptr, nullptr, &texture);
         return texture;
     }
 

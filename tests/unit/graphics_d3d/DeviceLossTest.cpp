@@ -1,9 +1,7 @@
-#include <gtest/gtest.h>
-
-#include <windows.h>
-#include <mmsystem.h>
-
 #include <compat/testing.h>
+#include <gtest/gtest.h>
+#include <mmsystem.h>
+#include <windows.h>
 
 #include "graphics/GameText.h"
 #include "unit/graphics_d3d/DirectXFixture.h"
@@ -63,8 +61,7 @@ TEST_F(DeviceLoss, RefusedResetRecreatesTheDeviceAndTheNextFrameMatches) {
     EXPECT_EQ(gui().getTextureId(L"gui.bmp"), guiPicture);
     EXPECT_EQ(world().getTextureId(L"world.bmp"), worldPicture);
 
-    graphics->guiRenderList().clear();  // the lists of an undrawn frame are still full
-    graphics->worldRenderList().clear();
+    EXPECT_EQ(graphics->guiRenderList().size(), 0);  // the undrawn frame's queue is not drawn later
     queueScene();
     graphics->drawFrame(*game);
     EXPECT_EQ(compat::testing::presentedFrameCount(), 2u);
@@ -79,7 +76,8 @@ TEST_F(DeviceLoss, RecreationReadsEveryPictureAgain) {
     graphics->drawFrame(*game);
     queueScene();
     graphics->drawFrame(*game);
-    const std::uint32_t overlap = compat::testing::presentedPixel(30, 120);  // blue at 200 over the world's red
+    const std::uint32_t overlap =
+        compat::testing::presentedPixel(30, 120);  // blue at 200 over the world's red
     EXPECT_NEAR(headless::red(overlap), 200 * 55 / 255, 2);
     EXPECT_NEAR(headless::green(overlap), 10 * 55 / 255, 2);
     EXPECT_NEAR(headless::blue(overlap), 30 * 55 / 255 + 250 * 200 / 255, 2);

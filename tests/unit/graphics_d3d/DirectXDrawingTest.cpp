@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <compat/testing.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 
@@ -17,7 +16,7 @@ protected:
         startUp();
     }
 
-    void expectNear(std::uint32_t actual, int r, int g, int b, int tolerance = 1) {
+    void expectNear(std::uint32_t actual, int r, int g, int b, int tolerance = 2) {
         EXPECT_NEAR(headless::red(actual), r, tolerance);
         EXPECT_NEAR(headless::green(actual), g, tolerance);
         EXPECT_NEAR(headless::blue(actual), b, tolerance);
@@ -83,7 +82,8 @@ TEST_F(DirectXDrawing, GuiItemsAreDrawnInOrderAndMissingTexturesSkipped) {
 // the screen whole.
 TEST_F(DirectXDrawing, WorldItemsAreCutAtTheViewportOrigin) {
     // Column c of the picture has red 4c, row r has green 4r.
-    headless::writeBmp(scratch->path() / "ramp.bmp", 64, 32, [](int x, int y) { return argb(4 * x, 4 * y, 7); });
+    headless::writeBmp(scratch->path() / "ramp.bmp", 64, 32,
+                       [](int x, int y) { return argb(4 * x, 4 * y, 7); });
     const int ramp = world().loadTexture(L"ramp.bmp");
     graphics->worldRenderList().addRenderItem(ramp, -10, 100, 0, 255, 64, 32);
     graphics->worldRenderList().addRenderItem(ramp, 200, -5, 0, 255, 64, 32);

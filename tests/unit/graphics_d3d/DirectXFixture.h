@@ -1,9 +1,8 @@
 // A Game whose graphics service is the real DirectXGraphics on the headless device.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <compat/testing.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -43,7 +42,9 @@ protected:
 
     std::string log() const { return headless::readFile(scratch->path() / "DebugOutput.txt"); }
 
-    DirectXTextureManager& gui() const { return static_cast<DirectXTextureManager&>(graphics->guiTextureManager()); }
+    DirectXTextureManager& gui() const {
+        return static_cast<DirectXTextureManager&>(graphics->guiTextureManager());
+    }
     DirectXTextureManager& world() const {
         return static_cast<DirectXTextureManager&>(graphics->worldTextureManager());
     }

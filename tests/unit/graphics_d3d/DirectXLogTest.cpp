@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <compat/testing.h>
+#include <gtest/gtest.h>
 
 #include "unit/graphics_d3d/DirectXFixture.h"
 

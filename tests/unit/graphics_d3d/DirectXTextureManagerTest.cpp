@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <compat/testing.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <compat/testing.h>
+#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -21,19 +20,29 @@ struct ModeCase {
 const ModeCase modeCases[] = {
     {"1024 x 768 in X8R8G8B8 wins over larger modes",
      {{1600, 1200, 60, 22}, {1024, 768, 60, 22}, {1280, 1024, 75, 22}},
-     1024, 768, 22},
+     1024,
+     768,
+     22},
     {"1024 x 768 in X8R8G8B8 wins even when listed after another 1024 x 768 format",
      {{1024, 768, 60, 23}, {1024, 768, 60, 22}, {1024, 768, 60, 24}},
-     1024, 768, 22},
+     1024,
+     768,
+     22},
     {"1024 x 768 only in 23 and 24 takes the last in list order",
      {{1024, 768, 60, 24}, {1600, 1200, 60, 22}, {1024, 768, 60, 23}},
-     1024, 768, 24},
+     1024,
+     768,
+     24},
     {"without 1024 x 768 the largest area wins",
      {{800, 600, 60, 22}, {1600, 1200, 60, 23}, {1280, 1024, 60, 22}},
-     1600, 1200, 23},
+     1600,
+     1200,
+     23},
     {"of equal areas the first in list order wins",
      {{1280, 720, 60, 23}, {800, 600, 60, 22}, {1152, 800, 60, 22}},
-     1152, 800, 22},
+     1152,
+     800,
+     22},
     {"one small mode", {{640, 480, 60, 23}}, 640, 480, 23},
     {"an adapter without modes falls back to the game's screen", {}, 1024, 768, 22},
 };
@@ -69,7 +78,8 @@ TEST_F(DisplayModeTable, WindowedBackBufferIsTheScreenInTheChosenFormat) {
 }
 
 TEST(DisplayModeRule, RefreshRateTakesNoPart) {
-    const std::vector<D3DDISPLAYMODE> modes{{1280, 1024, 60, D3DFMT_X8R8G8B8}, {1280, 1024, 85, D3DFMT_X8R8G8B8}};
+    const std::vector<D3DDISPLAYMODE> modes{{1280, 1024, 60, D3DFMT_X8R8G8B8},
+                                            {1280, 1024, 85, D3DFMT_X8R8G8B8}};
     const D3DDISPLAYMODE chosen = DirectXGraphics::chooseDisplayMode(modes);
     EXPECT_EQ(chosen.RefreshRate, 60u);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -11,17 +12,21 @@
 #include <sstream>
 #include <string>
 
-#include <unistd.h>
-
 namespace headless {
 
 inline std::uint32_t argb(int r, int g, int b, int a = 255) {
     return (static_cast<std::uint32_t>(a) << 24) | (static_cast<std::uint32_t>(r) << 16) |
            (static_cast<std::uint32_t>(g) << 8) | static_cast<std::uint32_t>(b);
 }
-inline int red(std::uint32_t c) { return static_cast<int>((c >> 16) & 0xFF); }
-inline int green(std::uint32_t c) { return static_cast<int>((c >> 8) & 0xFF); }
-inline int blue(std::uint32_t c) { return static_cast<int>(c & 0xFF); }
+inline int red(std::uint32_t c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
+inline int green(std::uint32_t c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+inline int blue(std::uint32_t c) {
+    return static_cast<int>(c & 0xFF);
+}
 
 // A 24-bit BMP, as the game's pictures are; colour(x, y) gives each pixel's RGB (alpha ignored).
 inline void writeBmp(const std::filesystem::path& path, int width, int height,

@@ -35,6 +35,8 @@ std::string findBoldFace(const char* family) {
 }  // namespace
 
 std::unique_ptr<TextRenderer> TextRenderer::create() {
+    // Made first, so that its destructor closes fontconfig and SDL2_ttf on every way out.
+    std::unique_ptr<TextRenderer> renderer(new TextRenderer());
     if (!FcInit()) {
         std::fprintf(stderr, "assetgen: fontconfig cannot start\n");
         return nullptr;
@@ -43,7 +45,6 @@ std::unique_ptr<TextRenderer> TextRenderer::create() {
         std::fprintf(stderr, "assetgen: SDL2_ttf cannot start: %s\n", TTF_GetError());
         return nullptr;
     }
-    std::unique_ptr<TextRenderer> renderer(new TextRenderer());
     const std::pair<Face, const char*> wanted[] = {
         {Face::Sans, "DejaVu Sans"}, {Face::Serif, "DejaVu Serif"}, {Face::Mono, "DejaVu Sans Mono"}};
     for (const auto& [face, family] : wanted) {
@@ -63,6 +64,7 @@ std::unique_ptr<TextRenderer> TextRenderer::create() {
 TextRenderer::~TextRenderer() {
     for (auto& entry : fonts_) TTF_CloseFont(entry.second);
     TTF_Quit();
+    FcFini();
 }
 
 TTF_Font* TextRenderer::font(Face face, int size) {
