@@ -19,6 +19,7 @@ public:
     JsonWriter& value(float number);  // shortest text that reads back the same; null when not finite
     JsonWriter& value(bool flag);
     JsonWriter& value(std::string_view text);
+    JsonWriter& value(const char* text) { return value(std::string_view(text)); }  // not the bool one
     JsonWriter& value(const wchar_t* text);
     JsonWriter& null();
 
