@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   g++-mingw-w64-x86-64 mingw-w64-x86-64-dev
-  xvfb openbox xdotool xfonts-base x11-apps imagemagick
+  xvfb openbox xdotool xfonts-base x11-apps x11-utils imagemagick
 )
 
 missing=()

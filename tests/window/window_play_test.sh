@@ -9,7 +9,7 @@ set -uo pipefail
 game_folder=$1
 work=$2
 
-for tool in Xvfb openbox xdotool import convert; do
+for tool in Xvfb openbox xdotool xprop xwininfo import convert; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "SKIP: '$tool' is not installed (bash scripts/install-deps.sh installs it)"
     exit 77
@@ -75,17 +75,36 @@ find_window() {  # NAME: the id of a visible window of that exact name, waiting 
   return 1
 }
 
+# Where the client area is now; the window manager may still adjust its place at any time. xwininfo, as
+# xdotool counts the frame of a reparented window twice.
+locate_window() {
+  local info
+  info=$(xwininfo -id "$window")
+  left=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
+  top=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
+  WIDTH=$(awk '/Width:/ { print $NF }' <<<"$info")
+  HEIGHT=$(awk '/Height:/ { print $NF }' <<<"$info")
+}
 window=$(find_window "Kivarro") || fail "the game window did not appear"
 xdotool windowactivate --sync "$window" >/dev/null 2>&1
 sleep 1
-eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT of the client area
+locate_window
 [ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] || fail "the client area is ${WIDTH}x${HEIGHT}, not 1024x768"
-left=$X
-top=$Y
+
+# The cursor must sit where the pointer is over the picture wherever the window is and however large: move
+# and shrink the window (same shape, so the picture fills it) before playing.
+xdotool windowmove --sync "$window" 130 90 >/dev/null 2>&1
+xdotool windowsize --sync "$window" 800 600 >/dev/null 2>&1
+sleep 1
+locate_window
+[ "$WIDTH" = 800 ] && [ "$HEIGHT" = 600 ] || fail "the window could not be resized to 800x600 (${WIDTH}x${HEIGHT})"
+screen_x() { echo $((left + $1 * WIDTH / 1024)); }  # game-screen X to the desktop
+screen_y() { echo $((top + $1 * HEIGHT / 768)); }
 
 # Presses long enough for the game, which polls 33 times a second, to see them.
 click_at() {  # game-screen X Y
-  xdotool mousemove $((left + $1)) $((top + $2))
+  locate_window
+  xdotool mousemove "$(screen_x "$1")" "$(screen_y "$2")"
   sleep 0.4
   xdotool mousedown 1
   sleep 0.3
@@ -98,18 +117,26 @@ hold_key() {  # KEY SECONDS
   xdotool keyup "$1"
   sleep 0.3
 }
-# SDL's message box names itself in UTF-8 only, which xdotool's search does not read; the window manager
-# gives the new box the focus, and the active window's name is read right.
+# SDL's message box names itself in UTF-8 only, which xdotool's search does not read: the box is found among
+# the window manager's client windows, whose names getwindowname reads right.
+find_box() {  # CAPTION
+  local id
+  for id in $(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*'); do
+    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
 answer_yes() {  # CAPTION of the box: Return takes its default button, Yes
-  local box="" name=""
+  local box=""
   for _ in $(seq 1 150); do
-    box=$(xdotool getactivewindow 2>/dev/null) && name=$(xdotool getwindowname "$box" 2>/dev/null)
-    [ "$name" = "$1" ] && break
+    box=$(find_box "$1") && break
     sleep 0.2
   done
-  [ "$name" = "$1" ] || fail "the message box \"$1\" did not appear (active window: \"$name\")"
+  [ -n "$box" ] || fail "the message box \"$1\" did not appear"
+  # Openbox does not always give a new box the focus, as a player's click on it would.
+  xdotool windowactivate --sync "$box" >/dev/null 2>&1
   sleep 0.5
-  xdotool key --window "$box" Return
+  xdotool key Return
   sleep 1
 }
 
@@ -119,11 +146,12 @@ hold_key d 1.5
 hold_key space 0.2
 sleep 1
 
+locate_window
 import -window root "$work/playing.png" || fail "no screenshot could be taken"
-floor=$(convert "$work/playing.png" -crop "1024x40+$left+$((top + 720))" +repage -colorspace Gray \
-  -format '%[fx:mean]' info:)
-sky=$(convert "$work/playing.png" -crop "1024x300+$left+$((top + 60))" +repage -colorspace Gray \
-  -format '%[fx:mean]' info:)
+floor=$(convert "$work/playing.png" -crop "${WIDTH}x$((40 * HEIGHT / 768))+$left+$(screen_y 720)" +repage \
+  -colorspace Gray -format '%[fx:mean]' info:)
+sky=$(convert "$work/playing.png" -crop "${WIDTH}x$((300 * HEIGHT / 768))+$left+$(screen_y 60)" +repage \
+  -colorspace Gray -format '%[fx:mean]' info:)
 # The snowy floor is bright under a dark night sky.
 echo "screenshot: floor brightness $floor, sky brightness $sky"
 awk -v f="$floor" -v s="$sky" 'BEGIN { exit !(f > 0.45 && s < 0.35 && f - s > 0.2) }' ||
