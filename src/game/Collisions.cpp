@@ -9,21 +9,15 @@
 #include "game/WRButtonEventHandler.h"
 #include "gui/GameGui.h"
 #include "world/GameWorld.h"
+#include "world/PlayerStates.h"
 
 namespace {
+
+using namespace playerState;
 
 constexpr float floorY = 650;
 constexpr float gravity = 3;
 constexpr double contactWindow = 13;  // sprite updates ahead within which a snowball counts as met
-
-// Player character states (see Player.cpp).
-constexpr std::int32_t standingRight = 0;
-constexpr std::int32_t runningRight = 1;
-constexpr std::int32_t standingLeft = 2;
-constexpr std::int32_t runningLeft = 3;
-constexpr std::int32_t jumpingRight = 4;
-constexpr std::int32_t jumpingLeft = 5;
-constexpr std::int32_t attackingLeft = 7;
 
 bool isStriking(std::int32_t state) {
     return state >= jumpingRight && state <= attackingLeft;

@@ -8,6 +8,7 @@
 #include "core/Game.h"
 #include "core/GameGraphics.h"
 #include "world/GameWorld.h"
+#include "world/PlayerStates.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ void createPlayer(Game& game) {
     player->physics.y = 650;
     player->boundingBox = BoundingBox{200, 650, 64, 64};
     player->spriteType = type.get();
-    player->currentState = 0;
+    player->currentState = playerState::standingRight;
     player->facingRight = true;
     player->showFirstFrame();
 

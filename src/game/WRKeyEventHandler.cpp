@@ -12,8 +12,11 @@
 #include "game/WRButtonEventHandler.h"
 #include "gui/GameGui.h"
 #include "world/GameWorld.h"
+#include "world/PlayerStates.h"
 
 namespace {
+
+using namespace playerState;
 
 constexpr int keyA = 0x41;
 constexpr int keyC = 0x43;
@@ -24,16 +27,6 @@ constexpr float runSpeedPerUpdate = 3;
 constexpr float jumpImpulse = 25;
 constexpr std::int32_t movingAnimationPeriod = 6;
 constexpr std::int32_t fastestFps = 100;
-
-// Player character states (see Player.cpp).
-constexpr std::int32_t standingRight = 0;
-constexpr std::int32_t runningRight = 1;
-constexpr std::int32_t standingLeft = 2;
-constexpr std::int32_t runningLeft = 3;
-constexpr std::int32_t jumpingRight = 4;
-constexpr std::int32_t jumpingLeft = 5;
-constexpr std::int32_t attackingRight = 6;
-constexpr std::int32_t attackingLeft = 7;
 
 class Keys {
   public:

@@ -3,15 +3,11 @@
 #include "graphics/RenderList.h"
 #include "world/SpriteType.h"
 #include "world/Viewport.h"
+#include "world/PlayerStates.h"
 
 namespace {
-// The player character's states that carry fixed rules of the animation step.
-constexpr std::int32_t jumpingLeft = 5;
-constexpr std::int32_t attackingRight = 6;
-constexpr std::int32_t attackingLeft = 7;
-constexpr std::int32_t standingRight = 0;
-constexpr std::int32_t runningRight = 1;
-constexpr std::int32_t runningLeft = 3;
+
+using namespace playerState;
 
 const std::vector<std::int32_t>* framesOf(const SpriteType* type, std::int32_t state) {
     if (!type || state < 0 || static_cast<std::size_t>(state) >= type->animationFrames.size()) return nullptr;
