@@ -90,6 +90,8 @@ xdotool windowactivate --sync "$window" >/dev/null 2>&1
 sleep 1
 locate_window
 [ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] || fail "the client area is ${WIDTH}x${HEIGHT}, not 1024x768"
+# Icon 107, built into the binary, loaded at 32 x 32.
+xprop -id "$window" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "the window has no 32 x 32 icon"
 
 # The cursor must sit where the pointer is over the picture wherever the window is and however large: move
 # and shrink the window (same shape, so the picture fills it) before playing.
