@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <string>
+
 #include "ReplayScript.h"
 
 namespace {
@@ -90,17 +92,17 @@ TEST_P(ReplayScriptErrors, NameTheFirstWrongLine) {
     EXPECT_FALSE(error->message.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, ReplayScriptErrors,
-                         ::testing::Values(BadLine{"1 jump\n", 1}, BadLine{"# fine\n\nwalk 3\n", 3},
-                                           BadLine{"0 stop\n", 1}, BadLine{"1 key ENTER down\n", 1},
-                                           BadLine{"1 key A pressed\n", 1}, BadLine{"1 key A\n", 1},
-                                           BadLine{"1 button middle down\n", 1}, BadLine{"1 pointer 3\n", 1},
-                                           BadLine{"1 pointer x 3\n", 1}, BadLine{"1 answer maybe\n", 1},
-                                           BadLine{"1 device broken\n", 1}, BadLine{"1 shot\n", 1},
-                                           BadLine{"1 close now\n", 1}, BadLine{"1 stop\nclock 5\n", 2},
-                                           BadLine{"1 stop\nmodes 1024x768@22\n", 2},
-                                           BadLine{"modes 1024x768\n", 1}, BadLine{"modes 0x768@22\n", 1},
-                                           BadLine{"clock soon\n", 1}, BadLine{"1\n", 1},
-                                           BadLine{"1 stop\n2 stop\n3 dump\n", 3}));
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ReplayScriptErrors,
+    ::testing::Values(BadLine{"1 jump\n", 1}, BadLine{"# fine\n\nwalk 3\n", 3}, BadLine{"0 stop\n", 1},
+                      BadLine{"1 key ENTER down\n", 1}, BadLine{"1 key A pressed\n", 1},
+                      BadLine{"1 key A\n", 1}, BadLine{"1 button middle down\n", 1},
+                      BadLine{"1 pointer 3\n", 1}, BadLine{"1 pointer x 3\n", 1},
+                      BadLine{"1 answer maybe\n", 1}, BadLine{"1 device broken\n", 1}, BadLine{"1 shot\n", 1},
+                      BadLine{"1 close now\n", 1}, BadLine{"1 stop\nclock 5\n", 2},
+                      BadLine{"1 stop\nmodes 1024x768@22\n", 2}, BadLine{"modes 1024x768\n", 1},
+                      BadLine{"modes 0x768@22\n", 1}, BadLine{"clock soon\n", 1}, BadLine{"1\n", 1},
+                      BadLine{"1 stop\n2 stop\n3 dump\n", 3}),
+    [](const ::testing::TestParamInfo<BadLine>& info) { return "Script" + std::to_string(info.index); });
 
 }  // namespace

@@ -17,14 +17,14 @@ using compat::testing::setKeyDown;
 using compat::testing::setPointer;
 
 class RecordingButtons : public ButtonEventHandler {
-  public:
+public:
     void handleCommand(Game&, const std::wstring& command) override { commands.push_back(command); }
     std::vector<std::wstring> commands;
 };
 
 // Escape opens state 1, as the in-game menu does.
 class EscapeOpensState1 : public KeyEventHandler {
-  public:
+public:
     void handleKeys(Game& game) override {
         if (game.input->keyStates[VK_ESCAPE].pressedThisFrame) game.currentState = Playing;
     }
@@ -33,7 +33,7 @@ class EscapeOpensState1 : public KeyEventHandler {
 // A game on fakes whose input is the real service over a headless window; screens 0 and 1 each hold one
 // button at (100, 100) sized 200 x 100.
 class InputTest : public HeadlessTest {
-  protected:
+protected:
     void SetUp() override {
         HeadlessTest::SetUp();
         WNDCLASSEXW windowClass{};
@@ -142,7 +142,8 @@ TEST_P(PointerClamp, ThePointerStaysOnTheGameScreen) {
 INSTANTIATE_TEST_SUITE_P(Edges, PointerClamp,
                          ::testing::Values(PointerCase{500, 300, 500, 300}, PointerCase{-5, -7, 0, 0},
                                            PointerCase{1024, 768, 1023, 767}, PointerCase{5000, 10, 1023, 10},
-                                           PointerCase{1023, 767, 1023, 767}, PointerCase{10, -1, 10, 0}));
+                                           PointerCase{1023, 767, 1023, 767}, PointerCase{10, -1, 10, 0}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 struct ClientCase {
     RECT client;  // left, top, right, bottom on the screen
@@ -165,11 +166,12 @@ TEST_P(PointerMapping, FollowsTheClientAreaWhereItIsNow) {
 
 INSTANTIATE_TEST_SUITE_P(
     MovedAndResized, PointerMapping,
-    ::testing::Values(ClientCase{{100, 50, 1124, 818}, {600, 350}, {500, 300}},     // moved
-                      ClientCase{{0, 0, 2048, 1536}, {1000, 600}, {500, 300}},      // twice the size
-                      ClientCase{{0, 0, 512, 384}, {256, 192}, {512, 384}},         // half the size
-                      ClientCase{{200, 100, 712, 484}, {100, 50}, {0, 0}},          // left of and above it
-                      ClientCase{{200, 100, 712, 484}, {800, 600}, {1023, 767}}));  // beyond it
+    ::testing::Values(ClientCase{{100, 50, 1124, 818}, {600, 350}, {500, 300}},    // moved
+                      ClientCase{{0, 0, 2048, 1536}, {1000, 600}, {500, 300}},     // twice the size
+                      ClientCase{{0, 0, 512, 384}, {256, 192}, {512, 384}},        // half the size
+                      ClientCase{{200, 100, 712, 484}, {100, 50}, {0, 0}},         // left of and above it
+                      ClientCase{{200, 100, 712, 484}, {800, 600}, {1023, 767}}),  // beyond it
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(InputTest, AClickNeedsTheButtonNewlyDown) {
     setPointer(150, 150);

@@ -51,7 +51,7 @@ std::vector<std::uint8_t> blankCursorFile() {
 // Each test in a folder of its own: the window reads the cursor file from the working directory, and the
 // tests run in parallel.
 class WindowTest : public HeadlessTest {
-  protected:
+protected:
     void SetUp() override {
         HeadlessTest::SetUp();
         home = std::filesystem::current_path();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "platform/WindowsGameTimer.h"
 #include "unit/platform/HeadlessFixture.h"
@@ -11,7 +12,7 @@ using compat::testing::advanceClock;
 using compat::testing::clockMillis;
 
 class TimerTest : public HeadlessTest {
-  protected:
+protected:
     // One frame whose work takes `work` ms on the virtual clock.
     void frame(WindowsGameTimer& timer, std::uint32_t work) {
         advanceClock(work);
@@ -52,7 +53,8 @@ TEST_P(WorkedExample, SleepsOutTheBudget) {
 
 INSTANTIATE_TEST_SUITE_P(At33Fps, WorkedExample,
                          ::testing::Values(WorkedFrame{12, 18, 83, 1.0f}, WorkedFrame{45, 0, 22, 1.5f},
-                                           WorkedFrame{30, 0, 33, 1.0f}, WorkedFrame{0, 30, 1000, 1.0f}));
+                                           WorkedFrame{30, 0, 33, 1.0f}, WorkedFrame{0, 30, 1000, 1.0f}),
+                         [](const auto& info) { return "Work" + std::to_string(info.param.work) + "ms"; });
 
 TEST_F(TimerTest, TheNextLoopIncludesTheSleepAndTheTotalsAddUp) {
     WindowsGameTimer timer;
