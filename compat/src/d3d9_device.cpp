@@ -82,7 +82,7 @@ HRESULT Device::create(HWND focusWindow, D3DPRESENT_PARAMETERS& parameters, IDir
     std::shared_ptr<RenderTarget> target = makeTarget(window, parameters);
     if (!target) return D3DERR_NOTAVAILABLE;
     auto* created = new Device(window, std::move(target), parameters);
-    created->applyLogicalSize();
+    created->fitPictureToWindow();
     if (headless()) headlessDisplay().deviceState = testing::DeviceState::Ok;
     *device = created;
     return D3D_OK;
@@ -92,12 +92,15 @@ Device::Device(SDL_Window* window, std::shared_ptr<RenderTarget> target,
                const D3DPRESENT_PARAMETERS& parameters)
     : window(window), target(std::move(target)), parameters(parameters) {}
 
-void Device::applyLogicalSize() {
-    // The picture keeps the back buffer's pixels and is scaled to whatever size the window has.
-    if (window) {
-        SDL_RenderSetLogicalSize(renderer(), static_cast<int>(parameters.BackBufferWidth),
-                                 static_cast<int>(parameters.BackBufferHeight));
-    }
+void Device::fitPictureToWindow() {
+    // As a windowed present: the back buffer is stretched over the whole client area, whatever its shape,
+    // so the picture lies exactly where the pointer mapping puts the game screen.
+    if (!window) return;
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(renderer(), &width, &height) != 0 || width <= 0 || height <= 0) return;
+    SDL_RenderSetScale(renderer(), static_cast<float>(width) / static_cast<float>(parameters.BackBufferWidth),
+                       static_cast<float>(height) / static_cast<float>(parameters.BackBufferHeight));
 }
 
 void Device::textureCreated(D3DPOOL pool) {
@@ -148,7 +151,7 @@ HRESULT Device::Reset(D3DPRESENT_PARAMETERS* newParameters) {
     }
     parameters = wanted;
     *newParameters = wanted;
-    applyLogicalSize();
+    fitPictureToWindow();
     resetPending = false;
     if (headless()) headlessDisplay().deviceState = testing::DeviceState::Ok;
     return D3D_OK;
@@ -207,6 +210,7 @@ HRESULT Device::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR c
     if ((count > 0) != (rects != nullptr)) return D3DERR_INVALIDCALL;
     if (!(flags & D3DCLEAR_TARGET)) return D3D_OK;
     if (!rendererAlive()) return D3DERR_DEVICELOST;
+    fitPictureToWindow();  // the window may have been resized since the last frame
     SDL_Renderer* sdl = renderer();
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl, static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),

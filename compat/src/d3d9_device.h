@@ -37,7 +37,7 @@ public:
 
 private:
     Device(SDL_Window* window, std::shared_ptr<RenderTarget> target, const D3DPRESENT_PARAMETERS& parameters);
-    void applyLogicalSize();
+    void fitPictureToWindow();
 
     SDL_Window* window;  // null in headless mode
     std::shared_ptr<RenderTarget> target;

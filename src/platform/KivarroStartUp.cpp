@@ -16,7 +16,7 @@ namespace {
 // Without a window, a device or a font the main loop would run blind; the player is told why instead.
 void reportStartUpFailure(Game& game, const std::wstring& text) {
     std::fprintf(stderr, "Kivarro: %ls\n", text.c_str());
-    game.writeToLog(text);
+    game.writeToLog(L"\n" + text);
     MessageBoxW(nullptr, text.c_str(), L"Kivarro cannot start", MB_OK | MB_ICONERROR);
 }
 

@@ -93,13 +93,13 @@ locate_window
 # Icon 107, built into the binary, loaded at 32 x 32.
 xprop -id "$window" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "the window has no 32 x 32 icon"
 
-# The cursor must sit where the pointer is over the picture wherever the window is and however large: move
-# and shrink the window (same shape, so the picture fills it) before playing.
+# The cursor must sit where the pointer is over the picture wherever the window is and whatever its size and
+# shape: move the window and give it another shape before playing; the picture is stretched over it.
 xdotool windowmove --sync "$window" 130 90 >/dev/null 2>&1
-xdotool windowsize --sync "$window" 800 600 >/dev/null 2>&1
+xdotool windowsize --sync "$window" 900 560 >/dev/null 2>&1
 sleep 1
 locate_window
-[ "$WIDTH" = 800 ] && [ "$HEIGHT" = 600 ] || fail "the window could not be resized to 800x600 (${WIDTH}x${HEIGHT})"
+[ "$WIDTH" = 900 ] && [ "$HEIGHT" = 560 ] || fail "the window could not be resized to 900x560 (${WIDTH}x${HEIGHT})"
 screen_x() { echo $((left + $1 * WIDTH / 1024)); }  # game-screen X to the desktop
 screen_y() { echo $((top + $1 * HEIGHT / 768)); }
 
@@ -154,6 +154,11 @@ floor=$(convert "$work/playing.png" -crop "${WIDTH}x$((40 * HEIGHT / 768))+$left
   -colorspace Gray -format '%[fx:mean]' info:)
 sky=$(convert "$work/playing.png" -crop "${WIDTH}x$((300 * HEIGHT / 768))+$left+$(screen_y 60)" +repage \
   -colorspace Gray -format '%[fx:mean]' info:)
+# The picture fills the client area to its left edge: no bars beside a stretched picture.
+edge=$(convert "$work/playing.png" -crop "8x$((40 * HEIGHT / 768))+$left+$(screen_y 720)" +repage \
+  -colorspace Gray -format '%[fx:mean]' info:)
+awk -v e="$edge" 'BEGIN { exit !(e > 0.45) }' ||
+  fail "the picture does not reach the left edge of the window (brightness $edge): see $work/playing.png"
 # The snowy floor is bright under a dark night sky.
 echo "screenshot: floor brightness $floor, sky brightness $sky"
 awk -v f="$floor" -v s="$sky" 'BEGIN { exit !(f > 0.45 && s < 0.35 && f - s > 0.2) }' ||
