@@ -1,8 +1,8 @@
 // Run from anywhere: the benchmarks play the level of the built game folder.
 #include <benchmark/benchmark.h>
+#include <compat/testing.h>
 #include <windows.h>
 
-#include <compat/testing.h>
 #include <filesystem>
 
 #include "gui/GameGui.h"

@@ -7,8 +7,12 @@ namespace {
 HostMode currentMode = HostMode::Window;
 }
 
-void setHostMode(HostMode mode) { currentMode = mode; }
-HostMode hostMode() { return currentMode; }
+void setHostMode(HostMode mode) {
+    currentMode = mode;
+}
+HostMode hostMode() {
+    return currentMode;
+}
 
 namespace testing {
 

@@ -8,7 +8,7 @@ namespace compat::detail {
 namespace {
 
 class Reader {
-  public:
+public:
     Reader(const std::uint8_t* data, std::size_t size) : data(data), size(size) {}
     bool has(std::size_t offset, std::size_t count) const { return offset <= size && count <= size - offset; }
     std::uint32_t u8(std::size_t at) const { return data[at]; }
@@ -16,7 +16,7 @@ class Reader {
     std::uint32_t u32(std::size_t at) const { return u16(at) | (u16(at + 2) << 16); }
     std::int32_t s32(std::size_t at) const { return static_cast<std::int32_t>(u32(at)); }
 
-  private:
+private:
     const std::uint8_t* data;
     std::size_t size;
 };

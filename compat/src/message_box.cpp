@@ -24,7 +24,9 @@ int abortOnUnscriptedBox(const testing::ShownMessageBox& box) {
 
 std::function<int(const testing::ShownMessageBox&)> unscriptedHandler = abortOnUnscriptedBox;
 
-bool isYesNo(UINT style) { return (style & 0x0F) == MB_YESNO; }
+bool isYesNo(UINT style) {
+    return (style & 0x0F) == MB_YESNO;
+}
 
 int showWindowBox(LPCWSTR text, LPCWSTR caption, UINT style) {
     const std::string utf8Text = detail::toUtf8(text);
@@ -70,9 +72,15 @@ void resetMessageBoxes() {
 }  // namespace detail
 
 namespace testing {
-void scriptMessageBoxAnswer(int answer) { scriptedAnswers.push_back(answer); }
-std::size_t pendingMessageBoxAnswers() { return scriptedAnswers.size(); }
-const std::vector<ShownMessageBox>& shownMessageBoxes() { return shownBoxes; }
+void scriptMessageBoxAnswer(int answer) {
+    scriptedAnswers.push_back(answer);
+}
+std::size_t pendingMessageBoxAnswers() {
+    return scriptedAnswers.size();
+}
+const std::vector<ShownMessageBox>& shownMessageBoxes() {
+    return shownBoxes;
+}
 void setUnscriptedMessageBoxHandler(std::function<int(const ShownMessageBox&)> handler) {
     unscriptedHandler = handler ? std::move(handler) : abortOnUnscriptedBox;
 }

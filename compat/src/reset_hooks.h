@@ -17,4 +17,4 @@ void resetTime();
 // --- Direct3D ---
 void resetDirect3D();
 // --- end of Direct3D ---
-}
+}  // namespace compat::detail

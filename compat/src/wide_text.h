@@ -6,4 +6,4 @@
 namespace compat::detail {
 std::string toUtf8(const wchar_t* text);
 std::wstring fromUtf8(const char* text);
-}
+}  // namespace compat::detail

@@ -1,3 +1,5 @@
 #include "core/CopyWideText.h"
 
-std::wstring copyWideText(std::wstring_view text) { return std::wstring(text); }
+std::wstring copyWideText(std::wstring_view text) {
+    return std::wstring(text);
+}

@@ -22,7 +22,9 @@ Game::Game()
 
 Game::~Game() = default;
 
-void Game::writeToLog(std::wstring_view message) { debugLog->write(message); }
+void Game::writeToLog(std::wstring_view message) {
+    debugLog->write(message);
+}
 
 void Game::runMainLoop() {
     timer->restart();

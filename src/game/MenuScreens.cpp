@@ -11,7 +11,9 @@ namespace {
 
 constexpr int buttonsX = 412;
 
-GuiOverlay fullScreenOverlay(std::int32_t textureId) { return GuiOverlay{textureId, 0, 0, 0, 200, 1024, 768}; }
+GuiOverlay fullScreenOverlay(std::int32_t textureId) {
+    return GuiOverlay{textureId, 0, 0, 0, 200, 1024, 768};
+}
 
 class MenuBuilder {
 public:
@@ -48,7 +50,8 @@ public:
         load(L"textures/gui/buttons/resume_game_mo.bmp");
 
         // One "Quit" button shared by the three information screens.
-        auto quit = button(L"textures/gui/buttons/quit.bmp", L"textures/gui/buttons/quit_mo.bmp", 0, 0, L"Quit");
+        auto quit =
+            button(L"textures/gui/buttons/quit.bmp", L"textures/gui/buttons/quit_mo.bmp", 0, 0, L"Quit");
 
         auto mainMenu = std::make_unique<GuiScreen>();
         mainMenu->addOverlay(fullScreenOverlay(load(L"textures/gui/overlays/Kivarro_Splash.bmp")));
@@ -57,20 +60,21 @@ public:
         // "Exit" is added first although it is drawn lowest: on a row shared with "About" it takes the click.
         menu.addButton(button(L"textures/gui/buttons/exit_game.bmp", L"textures/gui/buttons/exit_game_mo.bmp",
                               buttonsX, 700, L"Exit"));
-        menu.addButton(button(L"textures/gui/buttons/start_game.bmp", L"textures/gui/buttons/start_game_mo.bmp",
-                              buttonsX, 300, L"Start"));
+        menu.addButton(button(L"textures/gui/buttons/start_game.bmp",
+                              L"textures/gui/buttons/start_game_mo.bmp", buttonsX, 300, L"Start"));
         menu.addButton(button(L"textures/gui/buttons/controls.bmp", L"textures/gui/buttons/controls_mo.bmp",
                               buttonsX, 400, L"Controls"));
-        menu.addButton(button(L"textures/gui/buttons/help.bmp", L"textures/gui/buttons/help_mo.bmp", buttonsX, 500,
-                              L"Help"));
-        menu.addButton(button(L"textures/gui/buttons/about.bmp", L"textures/gui/buttons/about_mo.bmp", buttonsX,
-                              600, L"About"));
+        menu.addButton(button(L"textures/gui/buttons/help.bmp", L"textures/gui/buttons/help_mo.bmp", buttonsX,
+                              500, L"Help"));
+        menu.addButton(button(L"textures/gui/buttons/about.bmp", L"textures/gui/buttons/about_mo.bmp",
+                              buttonsX, 600, L"About"));
 
         game.gui->addScreen(std::make_unique<GuiScreen>());  // Playing: empty for good
         load(L"textures/gui/overlays/Ingame_Menu.bmp");
 
-        for (const wchar_t* overlay : {L"textures/gui/overlays/Controls.bmp", L"textures/gui/overlays/Help.bmp",
-                                       L"textures/gui/overlays/About.bmp"}) {
+        for (const wchar_t* overlay :
+             {L"textures/gui/overlays/Controls.bmp", L"textures/gui/overlays/Help.bmp",
+              L"textures/gui/overlays/About.bmp"}) {
             auto screen = std::make_unique<GuiScreen>();
             screen->addOverlay(fullScreenOverlay(load(overlay)));
             screen->addButton(quit);
@@ -88,4 +92,6 @@ private:
 
 }  // namespace
 
-void buildMenuScreens(Game& game) { MenuBuilder(game).build(); }
+void buildMenuScreens(Game& game) {
+    MenuBuilder(game).build();
+}

@@ -29,12 +29,12 @@ constexpr std::int32_t movingAnimationPeriod = 6;
 constexpr std::int32_t fastestFps = 100;
 
 class Keys {
-  public:
+public:
     explicit Keys(const GameInput& input) : table(input.keyStates) {}
     bool pressed(int key) const { return table[static_cast<std::size_t>(key)].pressedThisFrame; }
     bool down(int key) const { return table[static_cast<std::size_t>(key)].isDown; }
 
-  private:
+private:
     const std::array<KeyState, 256>& table;
 };
 

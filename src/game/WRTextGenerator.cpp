@@ -9,10 +9,14 @@
 namespace {
 wchar_t textBuffer[WRTextGenerator::bufferLength];
 
-void writeScore(int score) { std::swprintf(textBuffer, WRTextGenerator::bufferLength, L"Score: %d", score); }
+void writeScore(int score) {
+    std::swprintf(textBuffer, WRTextGenerator::bufferLength, L"Score: %d", score);
+}
 }  // namespace
 
-const wchar_t* WRTextGenerator::buffer() { return textBuffer; }
+const wchar_t* WRTextGenerator::buffer() {
+    return textBuffer;
+}
 
 void WRTextGenerator::setUpText(Game& game) {
     writeScore(0);

@@ -29,7 +29,8 @@ bool GuiScreen::fireButtonCommand(Game& game) {
 }
 
 void GuiScreen::addToRenderList(RenderList& list) const {
-    for (const GuiOverlay& o : overlays) list.addRenderItem(o.textureId, o.x, o.y, o.z, o.alpha, o.width, o.height);
+    for (const GuiOverlay& o : overlays)
+        list.addRenderItem(o.textureId, o.x, o.y, o.z, o.alpha, o.width, o.height);
     for (const auto& b : buttons) {
         const std::int32_t texture = b->mouseOver ? b->mouseOverTextureId : b->normalTextureId;
         list.addRenderItem(texture, b->x, b->y, b->z, b->alpha, b->width, b->height);

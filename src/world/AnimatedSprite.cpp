@@ -1,9 +1,9 @@
 #include "world/AnimatedSprite.h"
 
 #include "graphics/RenderList.h"
+#include "world/PlayerStates.h"
 #include "world/SpriteType.h"
 #include "world/Viewport.h"
-#include "world/PlayerStates.h"
 
 namespace {
 

@@ -13,7 +13,7 @@ struct Tile {
 
 // A grid of equally sized tiles, drawn culled to the viewport.
 class TiledLayer : public WorldLayer {
-  public:
+public:
     TiledLayer(std::int32_t columns, std::int32_t rows, std::int32_t tileWidth, std::int32_t tileHeight,
                std::int32_t z, bool collidableTiles);
 

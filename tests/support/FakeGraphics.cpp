@@ -17,7 +17,9 @@ std::int32_t argb(std::int32_t r, std::int32_t g, std::int32_t b) {
 }
 }  // namespace
 
-FakeGraphics::FakeGraphics(Game& owner) : GameGraphics(owner) { initGraphics(); }
+FakeGraphics::FakeGraphics(Game& owner) : GameGraphics(owner) {
+    initGraphics();
+}
 
 std::unique_ptr<TextureManager> FakeGraphics::makeTextureManager() {
     return std::make_unique<FakeTextureManager>(*this);
@@ -33,7 +35,9 @@ void FakeGraphics::drawFrame(Game& g) {
     ++framesDrawn;
 }
 
-void FakeGraphics::drawTextItem(const TextItem& item) { lastTexts.emplace_back(item.text ? item.text : L""); }
+void FakeGraphics::drawTextItem(const TextItem& item) {
+    lastTexts.emplace_back(item.text ? item.text : L"");
+}
 
 void FakeGraphics::setTransparentColor(std::int32_t r, std::int32_t g, std::int32_t b) {
     calls.push_back("setTransparentColor");

@@ -17,7 +17,8 @@ void FakeInput::processFrameInput(Game& game) {
 }
 
 void FakeInput::handleMouse(Game& game) {
-    if (GuiScreen* screen = game.gui->screenAt(game.currentState)) screen->updateMouseOver(pointerX, pointerY);
+    if (GuiScreen* screen = game.gui->screenAt(game.currentState))
+        screen->updateMouseOver(pointerX, pointerY);
     if (clickThisFrame) {
         clickThisFrame = false;
         if (GuiScreen* screen = game.gui->screenAt(game.currentState)) screen->fireButtonCommand(game);

@@ -14,7 +14,10 @@ using CallLog = std::vector<std::string>;
 class FakeOS : public GameOS {
 public:
     explicit FakeOS(CallLog& log) : log(log) {}
-    void requestShutdown() override { log.push_back("requestShutdown"); ++shutdownRequests; }
+    void requestShutdown() override {
+        log.push_back("requestShutdown");
+        ++shutdownRequests;
+    }
     void pumpMessages() override {
         log.push_back("pumpMessages");
         if (onPump) onPump();
@@ -37,7 +40,7 @@ public:
 
     int pointerX = 0;
     int pointerY = 0;
-    bool clickThisFrame = false;  // left button newly down in this frame
+    bool clickThisFrame = false;         // left button newly down in this frame
     std::function<void(Game&)> onFrame;  // a test's per-frame script, run before the key handler
 
 private:

@@ -12,7 +12,8 @@ TestGame::TestGame(bool withStartUp) {
     os = fakeOS.get();
     input = fakeInput.get();
     timer = fakeTimer.get();
-    GameServices services{std::move(fakeOS), std::move(fakeGraphics), std::move(fakeInput), std::move(fakeTimer)};
+    GameServices services{std::move(fakeOS), std::move(fakeGraphics), std::move(fakeInput),
+                          std::move(fakeTimer)};
     if (withStartUp) {
         assembleGame(game, std::move(services));
     } else {

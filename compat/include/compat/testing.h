@@ -38,7 +38,6 @@ const std::vector<ShownMessageBox>& shownMessageBoxes();
 // test never waits for a player who is not there. The box then answers what the handler returns.
 void setUnscriptedMessageBoxHandler(std::function<int(const ShownMessageBox&)> handler);
 
-
 // --- Window and input ---------------------------------------------------------------------------------
 // Keys and mouse buttons by virtual-key code (1 left button, 2 right, 4 middle), held until released.
 void setKeyDown(int virtualKey, bool down);

@@ -1,7 +1,6 @@
+#include <compat/testing.h>
 #include <gtest/gtest.h>
 #include <windows.h>
-
-#include <compat/testing.h>
 
 namespace {
 struct HeadlessMessageBox : ::testing::Test {
@@ -44,7 +43,8 @@ TEST_F(HeadlessMessageBox, ATestMayAnswerUnscriptedBoxesItself) {
         EXPECT_EQ(box.caption, L"New Game?");
         return IDYES;
     });
-    EXPECT_EQ(MessageBoxW(nullptr, L"Are you sure you want to start a new game?", L"New Game?", MB_YESNO), IDYES);
+    EXPECT_EQ(MessageBoxW(nullptr, L"Are you sure you want to start a new game?", L"New Game?", MB_YESNO),
+              IDYES);
     EXPECT_EQ(asked, 1);
 }
 

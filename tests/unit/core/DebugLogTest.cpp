@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "core/DebugLog.h"
 #include "core/Game.h"
@@ -20,8 +20,9 @@ std::string readFile(const fs::path& path) {
 
 struct DebugLogTest : ::testing::Test {
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("kivarro-log-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            fs::temp_directory_path() / ("kivarro-log-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
         path = (folder / "DebugOutput.txt").wstring();

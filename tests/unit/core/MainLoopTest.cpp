@@ -1,7 +1,7 @@
+#include <compat/testing.h>
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <compat/testing.h>
 #include <string>
 #include <vector>
 
@@ -37,8 +37,8 @@ struct OneTileLayer : WorldLayer {
 
 TEST_F(MainLoop, OnePassRunsItsStepsInOrder) {
     t.runFrames(1);
-    EXPECT_EQ(t.calls, (std::vector<std::string>{"pumpMessages", "processFrameInput", "pollKeyboard", "endFrame",
-                                                 "drawFrame"}));
+    EXPECT_EQ(t.calls, (std::vector<std::string>{"pumpMessages", "processFrameInput", "pollKeyboard",
+                                                 "endFrame", "drawFrame"}));
 }
 
 TEST_F(MainLoop, TheCursorIsAlwaysTheLastGuiItem) {
@@ -73,9 +73,9 @@ TEST_F(MainLoop, TheWorldIsQueuedOnlyInPlayAndInTheInGameMenu) {
         GameState state;
         bool worldDrawn;
     };
-    for (const Case& c : {Case{Playing, true}, Case{PausedMenu, true}, Case{MainMenu, false},
-                          Case{ControlsScreen, false}, Case{HelpScreen, false}, Case{AboutScreen, false},
-                          Case{GameOver, false}, Case{Exiting, false}}) {
+    for (const Case& c :
+         {Case{Playing, true}, Case{PausedMenu, true}, Case{MainMenu, false}, Case{ControlsScreen, false},
+          Case{HelpScreen, false}, Case{AboutScreen, false}, Case{GameOver, false}, Case{Exiting, false}}) {
         t.game.currentState = c.state;
         t.runFrames(1);
         EXPECT_EQ(!t.graphics->lastWorldItems.empty(), c.worldDrawn) << "state " << c.state;
@@ -105,8 +105,9 @@ TEST_F(MainLoop, ExitConfirmedCompletesThePassThenReleasesTheGraphicsOnce) {
 
     t.game.runMainLoop();
     EXPECT_EQ(t.game.currentState, Exiting);
-    EXPECT_EQ(t.calls, (std::vector<std::string>{"restart", "pumpMessages", "processFrameInput", "pollKeyboard",
-                                                 "requestShutdown", "endFrame", "drawFrame", "releaseAll"}));
+    EXPECT_EQ(t.calls,
+              (std::vector<std::string>{"restart", "pumpMessages", "processFrameInput", "pollKeyboard",
+                                        "requestShutdown", "endFrame", "drawFrame", "releaseAll"}));
     EXPECT_EQ(t.graphics->releaseCount, 1);
 }
 

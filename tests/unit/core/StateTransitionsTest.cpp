@@ -1,13 +1,13 @@
+#include <compat/testing.h>
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <compat/testing.h>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "game/Collisions.h"
 #include "game/CollisionContext.h"
+#include "game/Collisions.h"
 #include "gui/GameGui.h"
 #include "support/TestGame.h"
 #include "world/GameWorld.h"
@@ -50,7 +50,9 @@ struct Row {
 };
 
 void none(Transitions&) {}
-void startGame(Transitions& f) { f.command(L"Start"); }
+void startGame(Transitions& f) {
+    f.command(L"Start");
+}
 void pauseGame(Transitions& f) {
     startGame(f);
     f.pressEscape();
@@ -98,12 +100,12 @@ const Row rows[] = {
      [](Transitions& f) { f.command(L"About"); }, AboutScreen, true, true},
     {"Exit confirmed in the in-game menu", pauseGame, PausedMenu,
      [](Transitions& f) { f.command(L"Exit", IDYES); }, MainMenu, false, false},
-    {"Exit confirmed after a game over", loseGame, GameOver, [](Transitions& f) { f.command(L"Exit", IDYES); },
-     MainMenu, false, false},
+    {"Exit confirmed after a game over", loseGame, GameOver,
+     [](Transitions& f) { f.command(L"Exit", IDYES); }, MainMenu, false, false},
     {"Exit declined after a game over", loseGame, GameOver, [](Transitions& f) { f.command(L"Exit", IDNO); },
      GameOver, true, true},
-    {"The window destroyed in play", startGame, Playing, [](Transitions& f) { f.t->game.changeState(Exiting); },
-     Exiting, true, true},
+    {"The window destroyed in play", startGame, Playing,
+     [](Transitions& f) { f.t->game.changeState(Exiting); }, Exiting, true, true},
 };
 
 }  // namespace

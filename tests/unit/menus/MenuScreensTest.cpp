@@ -10,17 +10,28 @@
 namespace {
 
 const std::vector<std::wstring> guiPictures = {
-    L"textures/gui/cursor/sword_cursor.bmp",     L"textures/gui/cursor/red_sword_cursor.bmp",
-    L"textures/gui/buttons/new_game.bmp",        L"textures/gui/buttons/new_game_mo.bmp",
-    L"textures/gui/buttons/resume_game.bmp",     L"textures/gui/buttons/resume_game_mo.bmp",
-    L"textures/gui/buttons/quit.bmp",            L"textures/gui/buttons/quit_mo.bmp",
-    L"textures/gui/overlays/Kivarro_Splash.bmp", L"textures/gui/buttons/exit_game.bmp",
-    L"textures/gui/buttons/exit_game_mo.bmp",    L"textures/gui/buttons/start_game.bmp",
-    L"textures/gui/buttons/start_game_mo.bmp",   L"textures/gui/buttons/controls.bmp",
-    L"textures/gui/buttons/controls_mo.bmp",     L"textures/gui/buttons/help.bmp",
-    L"textures/gui/buttons/help_mo.bmp",         L"textures/gui/buttons/about.bmp",
-    L"textures/gui/buttons/about_mo.bmp",        L"textures/gui/overlays/Ingame_Menu.bmp",
-    L"textures/gui/overlays/Controls.bmp",       L"textures/gui/overlays/Help.bmp",
+    L"textures/gui/cursor/sword_cursor.bmp",
+    L"textures/gui/cursor/red_sword_cursor.bmp",
+    L"textures/gui/buttons/new_game.bmp",
+    L"textures/gui/buttons/new_game_mo.bmp",
+    L"textures/gui/buttons/resume_game.bmp",
+    L"textures/gui/buttons/resume_game_mo.bmp",
+    L"textures/gui/buttons/quit.bmp",
+    L"textures/gui/buttons/quit_mo.bmp",
+    L"textures/gui/overlays/Kivarro_Splash.bmp",
+    L"textures/gui/buttons/exit_game.bmp",
+    L"textures/gui/buttons/exit_game_mo.bmp",
+    L"textures/gui/buttons/start_game.bmp",
+    L"textures/gui/buttons/start_game_mo.bmp",
+    L"textures/gui/buttons/controls.bmp",
+    L"textures/gui/buttons/controls_mo.bmp",
+    L"textures/gui/buttons/help.bmp",
+    L"textures/gui/buttons/help_mo.bmp",
+    L"textures/gui/buttons/about.bmp",
+    L"textures/gui/buttons/about_mo.bmp",
+    L"textures/gui/overlays/Ingame_Menu.bmp",
+    L"textures/gui/overlays/Controls.bmp",
+    L"textures/gui/overlays/Help.bmp",
     L"textures/gui/overlays/About.bmp",
 };
 
@@ -85,8 +96,10 @@ TEST(MenuScreens, BuildsTheCursorAndSevenScreens) {
     ASSERT_EQ(gui.screens.size(), 7u);
     const GuiScreen& mainMenu = *gui.screens[0];
     expectFullScreenOverlay(mainMenu, 8);
-    const Expected mainButtons[] = {{L"Exit", 9, 10, 412, 700},     {L"Start", 11, 12, 412, 300},
-                                    {L"Controls", 13, 14, 412, 400}, {L"Help", 15, 16, 412, 500},
+    const Expected mainButtons[] = {{L"Exit", 9, 10, 412, 700},
+                                    {L"Start", 11, 12, 412, 300},
+                                    {L"Controls", 13, 14, 412, 400},
+                                    {L"Help", 15, 16, 412, 500},
                                     {L"About", 17, 18, 412, 600}};
     ASSERT_EQ(mainMenu.buttons.size(), 5u);
     for (std::size_t i = 0; i < 5; ++i) expectButton(*mainMenu.buttons[i], mainButtons[i]);

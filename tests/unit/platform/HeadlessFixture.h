@@ -5,7 +5,7 @@
 
 // Every platform test runs on a fresh headless machine: virtual clock at 0, no keys, no windows.
 class HeadlessTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         compat::setHostMode(compat::HostMode::Headless);
         compat::testing::resetAll();

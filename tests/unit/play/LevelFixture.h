@@ -11,7 +11,7 @@
 
 // Design files written into a folder of their own, removed with the object.
 class DesignFolder {
-  public:
+public:
     DesignFolder();
     ~DesignFolder();
     DesignFolder(const DesignFolder&) = delete;
@@ -21,7 +21,7 @@ class DesignFolder {
     std::wstring write(const std::string& name, const std::string& text) const;
     std::wstring pathOf(const std::string& name) const { return (folder / name).wstring(); }
 
-  private:
+private:
     std::filesystem::path folder;
 };
 
