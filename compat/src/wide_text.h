@@ -1,9 +1,9 @@
 // Conversions between the game's wide texts and the UTF-8 that SDL speaks.
 #pragma once
 
-#include <string>
+#include <compat/utf8.h>
 
 namespace compat::detail {
-std::string toUtf8(const wchar_t* text);
-std::wstring fromUtf8(const char* text);
+using compat::fromUtf8;
+using compat::toUtf8;
 }  // namespace compat::detail

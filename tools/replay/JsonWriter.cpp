@@ -1,29 +1,13 @@
 #include "JsonWriter.h"
 
+#include <compat/utf8.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
 namespace replay {
 namespace {
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 void appendEscaped(std::string& out, char32_t c) {
     switch (c) {
@@ -51,7 +35,7 @@ void appendEscaped(std::string& out, char32_t c) {
         out += escape;
         return;
     }
-    appendUtf8(out, c);
+    compat::appendUtf8(out, c);
 }
 
 // Text that is UTF-8 already: only the ASCII that JSON reserves is escaped.
