@@ -1,15 +1,26 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing the game needs on Debian, by package name.
+# Installs, on Debian and by package name, what building and running the game needs ("game", the default)
+# or that and everything the tests, benchmarks and the Windows cross build need ("test").
 # Skips apt entirely when everything is already there, so repeated runs are quick.
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config git
-  libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-dejavu-core
+game_packages=(
+  build-essential cmake ninja-build pkg-config
+  libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-dejavu-core xfonts-base
+)
+test_packages=(
+  git
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   g++-mingw-w64-x86-64 mingw-w64-x86-64-dev
-  xvfb openbox xdotool xfonts-base x11-apps x11-utils imagemagick
+  xvfb openbox xdotool x11-apps x11-utils imagemagick
 )
+
+packages=("${game_packages[@]}")
+case "${1:-game}" in
+  game) ;;
+  test) packages+=("${test_packages[@]}") ;;
+  *) echo "usage: $0 [game|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

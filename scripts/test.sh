@@ -3,7 +3,7 @@
 # and the address/undefined-behaviour sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test
 for preset in ci ci-sanitize; do
   cmake --preset "$preset"
   cmake --build --preset "$preset" -j "$(nproc)"
