@@ -70,7 +70,9 @@ TEST(PlayThrough, RunningRightScrollsTheViewport) {
     EXPECT_EQ(run.run(), 0);
     EXPECT_GT(viewportAt20, 0);
     EXPECT_GT(run.game()->world->viewport.x, viewportAt20);
-    EXPECT_TRUE(run.game()->world->spriteManager.player->facingRight);
+    const AnimatedSprite* player = run.game()->world->spriteManager.player;
+    ASSERT_NE(player, nullptr);  // no level was built
+    EXPECT_TRUE(player->facingRight);
 }
 
 TEST(PlayThrough, AClickAfterEscapeInTheSamePassGoesToTheInGameMenu) {
