@@ -6,7 +6,7 @@ set -euo pipefail
 
 game_packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-dejavu-core xfonts-base
+  libsdl2-dev libsdl2-ttf-dev libfontconfig-dev zlib1g-dev fonts-dejavu-core xfonts-base
 )
 test_packages=(
   git

@@ -1,6 +1,7 @@
 #include "generator.h"
 
 #include <cstdio>
+#include <string>
 
 #include "bmp_writer.h"
 #include "catalogue.h"
@@ -9,6 +10,7 @@
 #include "icon_writer.h"
 #include "icons.h"
 #include "level_preview.h"
+#include "png_writer.h"
 #include "text.h"
 
 namespace assetgen {
@@ -41,6 +43,10 @@ bool generateAssets(const GeneratorOptions& options) {
     const std::vector<Canvas> small = drawIconImages(true);
     ok = writeFile(options.generatedDir / "icons" / "icon107.ico", encodeIcon(large)) && ok;
     ok = writeFile(options.generatedDir / "icons" / "icon108.ico", encodeIcon(small)) && ok;
+    for (int size : kDesktopIconSizes) {
+        const std::string name = "kivarro-" + std::to_string(size) + ".png";
+        ok = writeFile(options.generatedDir / "icons" / name, encodePng(drawDesktopIcon(size))) && ok;
+    }
 
     std::vector<Picture> sheetItems = pictures;
     sheetItems.push_back({"BlankCursor.cur", blank});

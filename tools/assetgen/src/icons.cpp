@@ -7,7 +7,7 @@
 namespace assetgen {
 namespace {
 
-Canvas drawIcon(int size, bool small) {
+Canvas drawIcon(int size, bool small, bool hardEdges) {
     constexpr int kSupersample = 4;
     const float u = size * kSupersample / 48.0f;  // design units: 48 across
     Canvas big(size * kSupersample, size * kSupersample);
@@ -33,14 +33,18 @@ Canvas drawIcon(int size, bool small) {
     p.capsule(28 * u, 28 * u, 36 * u, 36 * u, 1.9f * u, 1.9f * u, flat({98, 62, 44, 255}));
     p.circle(37 * u, 37 * u, 2.4f * u, flat(palette::kWarm));
     Canvas icon = big.reduced(kSupersample);
-    icon.binarizeAlpha();
+    if (hardEdges) icon.binarizeAlpha();
     return icon;
 }
 
 }  // namespace
 
 std::vector<Canvas> drawIconImages(bool small) {
-    return {drawIcon(16, small), drawIcon(32, small), drawIcon(48, small)};
+    return {drawIcon(16, small, true), drawIcon(32, small, true), drawIcon(48, small, true)};
+}
+
+Canvas drawDesktopIcon(int size) {
+    return drawIcon(size, false, false);
 }
 
 }  // namespace assetgen

@@ -9,7 +9,8 @@ namespace assetgen {
 
 constexpr int kOverlayWidth = 1024;
 constexpr int kOverlayHeight = 768;
-constexpr const char* kGameVersion = "1.0";
+// The version of project(), handed to the generator by the build.
+constexpr const char* kGameVersion = KIVARRO_ASSETGEN_VERSION;
 
 // Full-screen pictures, drawn by the game at alpha 200; each leaves room for the buttons of its screen.
 Canvas drawSplash(TextRenderer& text);          // main menu: buttons at x 412, y 300..800
