@@ -15,6 +15,7 @@ void resetMouseOver(Game& game, GameState state) {
 }  // namespace
 
 void Game::changeState(GameState newState) {
+    gui->dropHighlights();
     switch (newState) {
         case MainMenu:
             world->clearWorld(*this);

@@ -78,6 +78,7 @@ public:
             auto screen = std::make_unique<GuiScreen>();
             screen->addOverlay(fullScreenOverlay(load(overlay)));
             screen->addButton(quit);
+            screen->setCancelButton(quit);
             game.gui->addScreen(std::move(screen));
         }
 

@@ -11,6 +11,10 @@ void GameGui::attachHandlerToAllButtons(ButtonEventHandler* handler) {
     for (auto& screen : screens) screen->attachHandler(handler);
 }
 
+void GameGui::dropHighlights() {
+    for (auto& screen : screens) screen->dropHighlight();
+}
+
 void GameGui::addCursorToRenderList(RenderList& list) const {
     if (!cursor) return;
     list.addRenderItem(cursor->activeTextureId, cursor->x, cursor->y, cursor->z, cursor->alpha, cursor->width,

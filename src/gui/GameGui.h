@@ -14,6 +14,8 @@ public:
     // The screen of a state, or null when the state has none.
     GuiScreen* screenAt(std::int32_t index) const;
     void attachHandlerToAllButtons(ButtonEventHandler* handler);
+    // Every screen starts with no keyboard highlight when it is entered.
+    void dropHighlights();
     void addCursorToRenderList(RenderList& list) const;
 
     std::vector<std::unique_ptr<GuiScreen>> screens;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/EventHandlers.h"
@@ -23,8 +24,22 @@ public:
     // Empties both lists, so a screen filled during play can be filled again from scratch.
     void clear();
 
-    // Marks every button whose rectangle holds the point, both edges included.
+    // Marks every button whose rectangle holds the point, both edges included; while a button is
+    // highlighted from the keyboard, marks that one alone.
     void updateMouseOver(std::int32_t x, std::int32_t y);
+
+    // Moves the highlight one button on (step 1) or back (step -1) in on-screen order, top to bottom, then
+    // left to right, round at the ends. Without a highlight, on takes the first button and back the last.
+    void moveHighlight(int step);
+    // The mouse takes over again; the marks stay until the next updateMouseOver.
+    void dropHighlight() { highlighted.reset(); }
+    bool hasHighlight() const { return highlighted.has_value(); }
+    // Hands the highlighted button's command to its handler, as a click would; false when none is.
+    bool fireHighlightedCommand(Game& game);
+    // Hands the command of the button Escape stands for to its handler; false when the screen has none.
+    bool fireCancelCommand(Game& game);
+    // The button Escape stands for: the information screens' "Quit".
+    void setCancelButton(std::shared_ptr<GuiButton> button) { cancelButton = std::move(button); }
     // Passes the first marked button's command to its handler; false when no button is marked.
     bool fireButtonCommand(Game& game);
     // Queues the overlays, then the buttons with their normal or mouse-over picture.
@@ -34,5 +49,9 @@ public:
     std::vector<GuiOverlay> overlays;
 
 private:
+    void markHighlighted();
+
     std::unique_ptr<ButtonEventHandler> ownHandler;
+    std::shared_ptr<GuiButton> cancelButton;
+    std::optional<std::size_t> highlighted;  // index into buttons
 };

@@ -6,6 +6,7 @@
 #include "core/EventHandlers.h"
 #include "core/Game.h"
 #include "gui/GameGui.h"
+#include "gui/MenuNavigation.h"
 
 namespace {
 bool downNow(int virtualKey) {
@@ -40,12 +41,16 @@ void WindowsGameInput::processFrameInput(Game& game) {
     updateCursorPosition(game.gui->cursor.get());
     pollKeyboard();
     if (keyHandler) keyHandler->handleKeys(game);
+    navigateMenu(game, keyStates);
     handleMouse(game);
 }
 
 void WindowsGameInput::handleMouse(Game& game) {
-    if (GuiScreen* screen = game.gui->screenAt(game.currentState))
+    if (GuiScreen* screen = game.gui->screenAt(game.currentState)) {
+        // A pointer move or a click gives the menu back to the mouse.
+        if (pointerMoved || keyStates[VK_LBUTTON].pressedThisFrame) screen->dropHighlight();
         screen->updateMouseOver(mousePoint.x, mousePoint.y);
+    }
     if (leftButtonDownNow() && keyStates[VK_LBUTTON].pressedThisFrame) {
         // The state is read again: the key handler may have changed it in this frame.
         if (GuiScreen* screen = game.gui->screenAt(game.currentState)) screen->fireButtonCommand(game);
@@ -60,8 +65,10 @@ void WindowsGameInput::updateCursorPosition(GuiCursor* cursor) {
     GetClientRect(gameWindow, &client);
     point.x = scaleToScreen(point.x, client.right - client.left, screenWidth);
     point.y = scaleToScreen(point.y, client.bottom - client.top, screenHeight);
+    const POINT before = mousePoint;
     mousePoint.x = std::clamp<LONG>(point.x, 0, screenWidth - 1);
     mousePoint.y = std::clamp<LONG>(point.y, 0, screenHeight - 1);
+    pointerMoved = mousePoint.x != before.x || mousePoint.y != before.y;
     if (cursor) {
         cursor->x = mousePoint.x;
         cursor->y = mousePoint.y;

@@ -30,4 +30,5 @@ private:
     bool leftButtonDownNow() const;
 
     HWND gameWindow;
+    bool pointerMoved = false;  // in game pixels, since the previous frame
 };

@@ -70,6 +70,9 @@ TEST(ReplayScript, KeyNames) {
                                                  {"SHIFT", VK_SHIFT},
                                                  {"HOME", VK_HOME},
                                                  {"END", VK_END},
+                                                 {"DOWN", VK_DOWN},
+                                                 {"TAB", VK_TAB},
+                                                 {"RETURN", VK_RETURN},
                                                  {"0", 0},
                                                  {"255", 255}};
     for (const auto& [name, code] : names) EXPECT_EQ(replay::virtualKeyNamed(name), code) << name;

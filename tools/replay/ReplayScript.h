@@ -60,7 +60,8 @@ struct ParseError {
 // Either the script, or the first line that is not understood.
 std::variant<Script, ParseError> parseScript(const std::string& text);
 
-// The virtual-key code of a key name (A D W C LEFT RIGHT UP SPACE ESCAPE SHIFT HOME END) or number 0..255.
+// The virtual-key code of a key name (A D W C LEFT RIGHT UP DOWN SPACE ESCAPE SHIFT
+// HOME END TAB RETURN) or number 0..255.
 std::optional<int> virtualKeyNamed(const std::string& name);
 
 }  // namespace replay

@@ -1,0 +1,27 @@
+#include "gui/MenuNavigation.h"
+
+#include <windows.h>
+
+#include "core/Game.h"
+#include "gui/GameGui.h"
+
+void navigateMenu(Game& game, const std::array<KeyState, 256>& keys) {
+    GuiScreen* screen = game.gui->screenAt(game.currentState);
+    if (!screen || screen->buttons.empty()) return;
+    auto pressed = [&keys](int key) { return keys[static_cast<std::size_t>(key)].pressedThisFrame; };
+
+    if (pressed(VK_ESCAPE)) {
+        screen->fireCancelCommand(game);
+        return;
+    }
+    if (pressed(VK_RETURN) || pressed(VK_SPACE)) {
+        screen->fireHighlightedCommand(game);
+        return;
+    }
+    const bool back = keys[VK_SHIFT].isDown;
+    if (pressed(VK_DOWN) || (pressed(VK_TAB) && !back)) {
+        screen->moveHighlight(1);
+    } else if (pressed(VK_UP) || (pressed(VK_TAB) && back)) {
+        screen->moveHighlight(-1);
+    }
+}

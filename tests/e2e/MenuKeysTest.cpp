@@ -1,0 +1,146 @@
+// The menus by keyboard, headless: every screen reached, left and used without the mouse.
+#include <compat/testing.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ReplayHarness.h"
+#include "core/Game.h"
+#include "gui/GameGui.h"
+
+namespace {
+
+// Script lines that press and release each key in turn, two passes a key, from pass `first` on; "+" before a
+// name holds Shift with it.
+std::string press(const std::vector<std::string>& keys, int first = 2) {
+    std::string lines;
+    int pass = first;
+    for (std::string key : keys) {
+        const bool shifted = key[0] == '+';
+        if (shifted) key.erase(0, 1);
+        if (shifted) lines += std::to_string(pass) + " key SHIFT down\n";
+        lines += std::to_string(pass) + " key " + key + " down\n";
+        lines += std::to_string(pass + 1) + " key " + key + " up\n";
+        if (shifted) lines += std::to_string(pass + 1) + " key SHIFT up\n";
+        pass += 2;
+    }
+    return lines;
+}
+
+std::vector<std::wstring> markedCommands(const Game& game, GameState state) {
+    std::vector<std::wstring> commands;
+    for (const auto& button : game.gui->screenAt(state)->buttons)
+        if (button->mouseOver) commands.push_back(button->command);
+    return commands;
+}
+
+struct Outcome {
+    GameState finalState;           // after the last pass the script looked at
+    std::vector<GameState> states;  // after every pass
+    int exitCode;
+};
+
+Outcome runScript(const std::string& script) {
+    replay::Replay run(scriptOf(script));
+    Outcome result{MainMenu, {}, 0};
+    run.afterPass = [&](const Game& game, const replay::FrameFacts&) {
+        result.states.push_back(game.currentState);
+    };
+    result.exitCode = run.run();
+    for (const std::string& problem : run.problems()) ADD_FAILURE() << problem;
+    if (!result.states.empty()) result.finalState = result.states.back();
+    return result;
+}
+
+TEST(MenuKeys, TheMainMenuIsWalkedInOnScreenOrder) {
+    struct Case {
+        std::vector<std::string> keys;
+        GameState reached;
+    };
+    const Case cases[] = {
+        {{"DOWN", "RETURN"}, Playing},
+        {{"TAB", "TAB", "SPACE"}, ControlsScreen},
+        {{"DOWN", "DOWN", "DOWN", "RETURN"}, HelpScreen},
+        {{"UP", "UP", "RETURN"}, AboutScreen},          // from no highlight, Up starts at the bottom
+        {{"+TAB", "+TAB", "RETURN"}, AboutScreen},      // Shift+Tab likewise
+        {{"DOWN", "UP", "UP", "RETURN"}, AboutScreen},  // round the top
+        {{"RETURN", "SPACE", "ESCAPE"}, MainMenu},      // nothing highlighted, nothing to leave
+    };
+    for (const Case& c : cases) {
+        const Outcome run = runScript(press(c.keys) + "40 stop\n");
+        EXPECT_EQ(run.finalState, c.reached) << c.keys.size() << " keys, first " << c.keys[0];
+    }
+}
+
+TEST(MenuKeys, EscapeLeavesTheInformationScreensAsTheirQuitDoes) {
+    const std::vector<std::string> ways[] = {{"DOWN", "DOWN"}, {"DOWN", "DOWN", "DOWN"}, {"UP", "UP"}};
+    const GameState screens[] = {ControlsScreen, HelpScreen, AboutScreen};
+    for (int i = 0; i < 3; ++i) {
+        std::vector<std::string> keys = ways[i];
+        keys.push_back("RETURN");
+        keys.push_back("ESCAPE");
+        const Outcome run = runScript(press(keys) + "40 stop\n");
+        EXPECT_EQ(run.states[keys.size() * 2 - 2], screens[i]);  // the pass before Escape
+        EXPECT_EQ(run.finalState, MainMenu) << i;
+    }
+}
+
+TEST(MenuKeys, TheInGameMenuIsWalkedAndLeftByKeys) {
+    // Start, Escape opens the in-game menu; Controls and back by Escape; then "Resume" (the third button).
+    const std::string script = press({"DOWN", "RETURN", "ESCAPE", "TAB", "TAB", "RETURN", "ESCAPE", "DOWN",
+                                      "DOWN", "DOWN", "RETURN"}) +
+                               "40 stop\n";
+    const Outcome run = runScript(script);
+    EXPECT_EQ(run.states[5], PausedMenu);       // Escape in play, pass 6
+    EXPECT_EQ(run.states[11], ControlsScreen);  // Return on "Controls", pass 12
+    EXPECT_EQ(run.states[13], PausedMenu);      // Escape: back to the in-game menu, not the main menu
+    EXPECT_EQ(run.finalState, Playing);
+}
+
+TEST(MenuKeys, AHighlightShowsTheMouseOverPictureAndThePointerTakesItBack) {
+    replay::Replay run(scriptOf("1 pointer 900 100\n" + press({"DOWN"}, 3) +
+                                "6 pointer 500 550\n"  // over "Help"
+                                "8 key RETURN down\n9 key RETURN up\n12 stop\n"));
+    std::vector<std::vector<std::wstring>> marks;
+    std::uint32_t pixelBefore = 0, pixelHighlighted = 0;
+    GameState lastState = Exiting;
+    run.afterPass = [&](const Game& game, const replay::FrameFacts& facts) {
+        marks.push_back(markedCommands(game, MainMenu));
+        lastState = game.currentState;
+        if (facts.pass == 2) pixelBefore = compat::testing::presentedPixel(512, 350);
+        if (facts.pass == 4) pixelHighlighted = compat::testing::presentedPixel(512, 350);
+    };
+    ASSERT_EQ(run.run(), 0);
+    EXPECT_TRUE(marks[1].empty());  // no highlight before a navigation key
+    EXPECT_EQ(marks[3], std::vector<std::wstring>{L"Start"});
+    EXPECT_NE(pixelBefore, pixelHighlighted);
+    EXPECT_EQ(marks[6], std::vector<std::wstring>{L"Help"});
+    // Return without a highlight: the mouse has the menu, and only a click would start "Help".
+    EXPECT_EQ(lastState, MainMenu);
+}
+
+TEST(MenuKeys, EachScreenStartsWithoutAHighlight) {
+    // "Controls" by keys; the information screen shows its "Quit" unmarked until a key is pressed there.
+    replay::Replay run(
+        scriptOf("1 pointer 900 100\n" + press({"DOWN", "DOWN", "RETURN", "ESCAPE", "DOWN"}) + "14 stop\n"));
+    std::vector<std::vector<std::wstring>> controlsMarks, menuMarks;
+    run.afterPass = [&](const Game& game, const replay::FrameFacts&) {
+        controlsMarks.push_back(markedCommands(game, ControlsScreen));
+        menuMarks.push_back(markedCommands(game, MainMenu));
+    };
+    ASSERT_EQ(run.run(), 0);
+    EXPECT_TRUE(controlsMarks[6].empty());  // pass 7: on Controls, no key pressed there
+    EXPECT_EQ(menuMarks[11], std::vector<std::wstring>{L"Start"});  // pass 12: Down starts afresh
+}
+
+TEST(MenuKeys, TheGameOverScreenTakesKeys) {
+    // Standing still, the player meets a snowball well within 400 passes.
+    const Outcome run = runScript(press({"DOWN", "RETURN"}) + press({"UP", "RETURN"}, 400) +
+                                  "402 answer yes\n" + "420 stop\n");
+    EXPECT_EQ(run.states[398], GameOver);
+    // Up from nothing highlights the lowest button, "Exit": in a game it asks, then goes to the main menu.
+    EXPECT_EQ(run.finalState, MainMenu);
+}
+
+}  // namespace
