@@ -13,6 +13,7 @@ test_packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   g++-mingw-w64-x86-64 mingw-w64-x86-64-dev
   xvfb openbox xdotool x11-apps x11-utils imagemagick
+  desktop-file-utils appstream lintian dpkg-dev
 )
 
 packages=("${game_packages[@]}")

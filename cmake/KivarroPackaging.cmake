@@ -1,0 +1,34 @@
+# CPack: a Debian package of the installed layout on Linux. Names and version come from project().
+set(CPACK_PACKAGE_VENDOR "The Kivarro developers")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "side-scrolling action game in the snow")
+set(CPACK_RESOURCE_FILE_LICENSE "${CMAKE_SOURCE_DIR}/LICENSE")
+set(CPACK_STRIP_FILES ON)
+
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+else()
+  set(CPACK_GENERATOR DEB)
+  string(TOLOWER "${PROJECT_NAME}" CPACK_DEBIAN_PACKAGE_NAME)
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # kivarro_VERSION_ARCH.deb
+  set(CPACK_DEBIAN_PACKAGE_SECTION games)
+  set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  # The project has no web site or mail address yet: the reserved kivarro.example domain stands in.
+  set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Kivarro developers <developers@kivarro.example>")
+  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A small swordsman runs, jumps and strikes along the snowy floor of a mountain
+level while fifty snowballs roll at him. A snowball met while jumping or
+striking is knocked away and scores; one met otherwise ends the game. The menus
+are played with the mouse, the level with the keyboard.
+.
+The package also holds kivarro-replay, which plays the game without a display
+against a script of timed input and writes frames and state dumps.")
+  # The monospace face the game asks fontconfig for, and the X core fonts SDL's message boxes draw with.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xfonts-base")
+  # What Debian asks of a package and CPack does not do itself: compressed manual pages, a changelog.
+  set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/KivarroDebianFiles.cmake")
+  set(CPACK_KIVARRO_RELEASE_DATE "${KIVARRO_RELEASE_DATE}")
+endif()
+
+include(CPack)
