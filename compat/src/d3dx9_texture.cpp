@@ -2,6 +2,7 @@
 #include <d3dx9.h>
 
 #include <cstdint>
+#include <optional>
 
 #include "d3d9_device.h"
 #include "d3d9_texture.h"
@@ -12,12 +13,12 @@ namespace {
 
 constexpr UINT sizeFromFile = static_cast<UINT>(-3);  // D3DX_FROM_FILE
 
-void describe(const Picture& picture, D3DXIMAGE_INFO& info) {
-    info.Width = static_cast<UINT>(picture.pixels->w);
-    info.Height = static_cast<UINT>(picture.pixels->h);
+void describe(int width, int height, D3DFORMAT fileFormat, D3DXIMAGE_INFO& info) {
+    info.Width = static_cast<UINT>(width);
+    info.Height = static_cast<UINT>(height);
     info.Depth = 1;
     info.MipLevels = 1;
-    info.Format = picture.fileFormat;
+    info.Format = fileFormat;
     info.ResourceType = D3DRTYPE_TEXTURE;
     info.ImageFileFormat = D3DXIFF_BMP;
 }
@@ -65,9 +66,10 @@ using namespace compat::detail;
 
 HRESULT WINAPI D3DXGetImageInfoFromFileW(LPCWSTR srcFile, D3DXIMAGE_INFO* srcInfo) {
     if (!srcFile || !srcInfo) return D3DERR_INVALIDCALL;
-    const Picture picture = loadBmpPicture(srcFile);
-    if (!picture.pixels) return D3DXERR_INVALIDDATA;
-    describe(picture, *srcInfo);
+    // The header alone: the size of a picture costs no decoding.
+    const std::optional<BmpLayout> layout = readBmpLayoutOfFile(srcFile);
+    if (!layout) return D3DXERR_INVALIDDATA;
+    describe(layout->width, layout->height, layout->fileFormat, *srcInfo);
     return D3D_OK;
 }
 
@@ -80,7 +82,7 @@ HRESULT WINAPI D3DXCreateTextureFromFileExW(LPDIRECT3DDEVICE9 device, LPCWSTR sr
     if (!device || !srcFile) return D3DERR_INVALIDCALL;
     Picture picture = loadBmpPicture(srcFile);
     if (!picture.pixels) return D3DXERR_INVALIDDATA;
-    if (srcInfo) describe(picture, *srcInfo);
+    if (srcInfo) describe(picture.pixels->w, picture.pixels->h, picture.fileFormat, *srcInfo);
 
     if (colorKey != 0) applyColorKey(*picture.pixels, colorKey);
     const UINT textureWidth = textureSize(width, static_cast<UINT>(picture.pixels->w));
