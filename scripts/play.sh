@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and starts it in its folder (it reads everything from there).
+# Installs what building and running the game needs, builds only the game (no tests, benchmarks or tools)
+# and starts it. Arguments go to the game. CMAKE_BUILD_PARALLEL_LEVEL sets the build's jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-cmake --preset release
-cmake --build --preset release -j "$(nproc)"
-cd build/release/game
-exec ./kivarro
+bash scripts/install-deps.sh game
+cmake --preset play
+cmake --build --preset play
+# The game folder: the game, textures/, design/ and BlankCursor.cur.
+cd build/play/game
+exec ./kivarro "$@"
