@@ -1,14 +1,24 @@
 // The program entry: the Windows GUI entry point, or main on Linux; both run the same start-up.
 #include <windows.h>
 
-#include "platform/KivarroStartUp.h"
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/ProgramEntry.h"
 
 #ifdef _WIN32
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int showCommand) {
-    return runKivarro(instance, showCommand);
+    // The C runtime has split the command line already.
+    const std::vector<std::wstring> arguments(__wargv + 1, __wargv + __argc);
+    return kivarroMain(instance, showCommand, arguments);
 }
 #else
-int main() {
-    return runKivarro(nullptr, SW_SHOWDEFAULT);
+#include <compat/utf8.h>
+
+int main(int argc, char** argv) {
+    std::vector<std::wstring> arguments;
+    for (int i = 1; i < argc; ++i) arguments.push_back(compat::fromUtf8(argv[i]));
+    return kivarroMain(nullptr, SW_SHOWDEFAULT, arguments);
 }
 #endif

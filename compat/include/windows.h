@@ -109,3 +109,5 @@ VOID WINAPI Sleep(DWORD dwMilliseconds);
 
 // Window class, window, messages, input polling: declared in winuser.h, timer calls in mmsystem.h.
 #include "winuser.h"
+// The executable's own path.
+#include "libloaderapi.h"

@@ -120,6 +120,8 @@ BOOL WINAPI GetWindowInfo(HWND hwnd, PWINDOWINFO pwi);
 BOOL WINAPI GetClientRect(HWND hWnd, LPRECT lpRect);
 BOOL WINAPI ScreenToClient(HWND hWnd, LPPOINT lpPoint);
 HWND WINAPI GetForegroundWindow(void);
+// The thread's window that has the focus, the owner of the game's message boxes.
+HWND WINAPI GetActiveWindow(void);
 
 // Messages and the window procedure.
 LRESULT WINAPI DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);

@@ -9,6 +9,7 @@
 
 #include "reset_hooks.h"
 #include "wide_text.h"
+#include "window_handle.h"
 
 namespace compat {
 namespace {
@@ -28,7 +29,7 @@ bool isYesNo(UINT style) {
     return (style & 0x0F) == MB_YESNO;
 }
 
-int showWindowBox(LPCWSTR text, LPCWSTR caption, UINT style) {
+int showWindowBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT style) {
     const std::string utf8Text = detail::toUtf8(text);
     const std::string utf8Caption = detail::toUtf8(caption);
 
@@ -46,17 +47,16 @@ int showWindowBox(LPCWSTR text, LPCWSTR caption, UINT style) {
     };
     SDL_MessageBoxData data{};
     data.flags = flags;
-    data.window = nullptr;  // no owner window
+    data.window = detail::sdlWindowFromHandle(owner);  // transient for its owner: kept above it
     data.title = utf8Caption.c_str();
     data.message = utf8Text.c_str();
     data.numbuttons = isYesNo(style) ? 2 : 1;
     data.buttons = isYesNo(style) ? yesNo : ok;
 
+    // As Win32, a box that cannot be created shows nothing and answers 0; the game says on stderr
+    // whatever it must say.
     int pressed = 0;
-    if (SDL_ShowMessageBox(&data, &pressed) != 0) {
-        std::fprintf(stderr, "%s: %s\n", utf8Caption.c_str(), utf8Text.c_str());
-        return 0;  // as Win32 does when the box cannot be created
-    }
+    if (!detail::displayNamed() || SDL_ShowMessageBox(&data, &pressed) != 0) return 0;
     if (pressed < 0) return isYesNo(style) ? IDNO : IDOK;  // closed without a button
     return pressed;
 }
@@ -87,11 +87,12 @@ void setUnscriptedMessageBoxHandler(std::function<int(const ShownMessageBox&)> h
 }  // namespace testing
 }  // namespace compat
 
-int WINAPI MessageBoxW(HWND, LPCWSTR lpText, LPCWSTR lpCaption, UINT uType) {
+int WINAPI MessageBoxW(HWND hWnd, LPCWSTR lpText, LPCWSTR lpCaption, UINT uType) {
     using namespace compat;
-    if (hostMode() == HostMode::Window) return showWindowBox(lpText, lpCaption, uType);
+    if (hostMode() == HostMode::Window) return showWindowBox(hWnd, lpText, lpCaption, uType);
 
     testing::ShownMessageBox box{lpCaption ? lpCaption : L"Error", lpText ? lpText : L"", uType, 0};
+    box.ownedByGameWindow = hWnd && hWnd == detail::handleOf(detail::newestWindow());
     if (!scriptedAnswers.empty()) {
         box.answer = scriptedAnswers.front();
         scriptedAnswers.pop_front();

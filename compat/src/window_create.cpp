@@ -31,9 +31,13 @@ void explainMissingDisplay() {
 // SDL falls back to a window nobody sees when there is no display; a player's window needs a real one,
 // unless SDL_VIDEODRIVER asks for another on purpose.
 bool startVideo() {
+    // Without a display SDL would only add noise of its own before failing.
+    if (!detail::displayNamed()) {
+        explainMissingDisplay();
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "The video system cannot start: %s\n", SDL_GetError());
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) explainMissingDisplay();
         return false;
     }
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
@@ -67,6 +71,10 @@ bool createSdlWindow(detail::Window& window, int x, int y, int width, int height
 }  // namespace
 
 namespace detail {
+bool displayNamed() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
+}
+
 void resetWindowCreation() {
     failCreation = false;
 }

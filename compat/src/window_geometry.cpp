@@ -68,6 +68,11 @@ BOOL WINAPI ScreenToClient(HWND hWnd, LPPOINT lpPoint) {
     return TRUE;
 }
 
+// One thread, so the foreground window of ours is the active one.
+HWND WINAPI GetActiveWindow(void) {
+    return GetForegroundWindow();
+}
+
 HWND WINAPI GetForegroundWindow(void) {
     using namespace compat;
     if (hostMode() == HostMode::Window) {

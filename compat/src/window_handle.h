@@ -42,4 +42,7 @@ void markDestroyed(Window& window);
 
 void resetWindows();
 
+// Whether the environment names a display (or a video driver) for SDL to open windows on.
+bool displayNamed();
+
 }  // namespace compat::detail

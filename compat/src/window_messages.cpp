@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "input_pointer.h"
 #include "reset_hooks.h"
 #include "window_handle.h"
 
@@ -52,13 +53,34 @@ void translateWindowEvent(const SDL_WindowEvent& event) {
     }
 }
 
-// Everything SDL has waiting; the window events become messages, the rest only keeps SDL's key and button
-// states current.
+// Ctrl+C, SIGTERM or the session ending: the game window is closed as its close box would.
+void translateQuit() {
+    if (Window* window = newestWindow()) postToQueue(handleOf(window), WM_CLOSE, 0, 0);
+}
+
+void translateMotion(const SDL_MouseMotionEvent& event) {
+    if (Window* window = windowFromSdlId(event.windowID)) notePointerMotion(window->sdl, event.x, event.y);
+}
+
+// Everything SDL has waiting; the window events and a quit become messages, motion moves the pointer, the
+// rest only keeps SDL's key and button states current.
 void pumpSdlEvents() {
     if (hostMode() != HostMode::Window || !SDL_WasInit(SDL_INIT_VIDEO)) return;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_WINDOWEVENT) translateWindowEvent(event.window);
+        switch (event.type) {
+            case SDL_WINDOWEVENT:
+                translateWindowEvent(event.window);
+                break;
+            case SDL_QUIT:
+                translateQuit();
+                break;
+            case SDL_MOUSEMOTION:
+                translateMotion(event.motion);
+                break;
+            default:
+                break;
+        }
     }
 }
 

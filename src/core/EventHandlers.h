@@ -9,6 +9,9 @@ class KeyEventHandler {
 public:
     virtual ~KeyEventHandler() = default;
     virtual void handleKeys(Game& game) = 0;
+    // The game window has just lost the keyboard focus (another window was activated, or it was
+    // minimised); called by the input step before the keys of that frame.
+    virtual void focusLost(Game&) {}
 };
 
 // Carries out the command of a clicked GUI button.

@@ -13,11 +13,11 @@
 #include "gui/GameGui.h"
 #include "world/GameWorld.h"
 
-Game::Game()
+Game::Game(std::wstring logFile)
     : gui(std::make_unique<GameGui>()),
       text(std::make_unique<GameText>()),
       world(std::make_unique<GameWorld>()),
-      logFileName(L"DebugOutput.txt"),
+      logFileName(std::move(logFile)),
       debugLog(std::make_unique<DebugLog>(logFileName)) {}
 
 Game::~Game() = default;

@@ -22,7 +22,8 @@ struct CollisionContext;
 // The one central object: the state, its two flags, the services and everything of the level being played.
 class Game {
 public:
-    Game();
+    // The log is opened here; DebugOutput.txt in the working folder unless told otherwise.
+    explicit Game(std::wstring logFileName = L"DebugOutput.txt");
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;

@@ -6,5 +6,6 @@
 
 void reportLevelError(Game& game, const std::wstring& text) {
     game.writeToLog(L"\n" + text);
-    MessageBoxW(nullptr, text.c_str(), L"Kivarro: the level cannot be played", MB_OK | MB_ICONERROR);
+    MessageBoxW(GetActiveWindow(), text.c_str(), L"Kivarro: the level cannot be played",
+                MB_OK | MB_ICONERROR);
 }

@@ -5,8 +5,9 @@
 #include "core/Game.h"
 
 namespace {
+// Owned by the game window, so that a click on the game cannot bury the question under it.
 bool confirmed(const wchar_t* text, const wchar_t* caption) {
-    return MessageBoxW(nullptr, text, caption, MB_YESNO) == IDYES;
+    return MessageBoxW(GetActiveWindow(), text, caption, MB_YESNO) == IDYES;
 }
 }  // namespace
 

@@ -163,6 +163,10 @@ void WRKeyEventHandler::handleKeys(Game& game) {
     changeFrameRate(*game.timer, keys);
 }
 
+void WRKeyEventHandler::focusLost(Game& game) {
+    if (game.currentState == Playing) buildInGameMenu(game);
+}
+
 void buildInGameMenu(Game& game) {
     GuiScreen* screen = game.gui->screenAt(PausedMenu);
     if (!screen) {

@@ -8,6 +8,8 @@ class Game;
 class WRKeyEventHandler : public KeyEventHandler {
 public:
     void handleKeys(Game& game) override;
+    // A player who looks away finds the game paused: the in-game menu, as Escape opens it.
+    void focusLost(Game& game) override;
 };
 
 // Fills the in-game menu screen and changes to PausedMenu.

@@ -22,8 +22,10 @@ void reportStartUpFailure(Game& game, const std::wstring& text) {
 
 }  // namespace
 
-std::unique_ptr<Game> startKivarro(HINSTANCE instance, int showCommand) {
-    auto game = std::make_unique<Game>();
+std::unique_ptr<Game> startKivarro(HINSTANCE instance, int showCommand,
+                                   [[maybe_unused]] const CommandLine& commandLine,
+                                   const std::wstring& logFile) {
+    auto game = std::make_unique<Game>(logFile);
     const std::wstring caption = copyWideText(L"Kivarro");
 
     auto os = std::make_unique<WindowsGameOS>(*game, caption, instance, showCommand);
@@ -51,8 +53,9 @@ std::unique_ptr<Game> startKivarro(HINSTANCE instance, int showCommand) {
     return game;
 }
 
-int runKivarro(HINSTANCE instance, int showCommand) {
-    std::unique_ptr<Game> game = startKivarro(instance, showCommand);
+int runKivarro(HINSTANCE instance, int showCommand, const CommandLine& commandLine,
+               const std::wstring& logFile) {
+    std::unique_ptr<Game> game = startKivarro(instance, showCommand, commandLine, logFile);
     if (!game) return 1;
     game->runMainLoop();
     return 0;

@@ -3,13 +3,18 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
+
+#include "platform/CommandLine.h"
 
 class Game;
 
 // The program's start-up: the Game, its window, the Direct3D graphics with the 20-pixel font, the input and
 // the timer, then the game put together on them. Null when the window, the device or the font cannot come
 // up; that has then been told in a message box, on stderr and in the log.
-std::unique_ptr<Game> startKivarro(HINSTANCE instance, int showCommand);
+std::unique_ptr<Game> startKivarro(HINSTANCE instance, int showCommand, const CommandLine& commandLine = {},
+                                   const std::wstring& logFile = L"DebugOutput.txt");
 
 // The whole program: start-up, the main loop, 0 at its end; 1 when start-up failed.
-int runKivarro(HINSTANCE instance, int showCommand);
+int runKivarro(HINSTANCE instance, int showCommand, const CommandLine& commandLine = {},
+               const std::wstring& logFile = L"DebugOutput.txt");

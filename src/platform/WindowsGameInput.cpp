@@ -38,6 +38,9 @@ void WindowsGameInput::pollKeyboard() {
 }
 
 void WindowsGameInput::processFrameInput(Game& game) {
+    const bool focused = hasFocus();
+    if (focusedBefore && !focused && keyHandler) keyHandler->focusLost(game);
+    focusedBefore = focused;
     updateCursorPosition(game.gui->cursor.get());
     pollKeyboard();
     if (keyHandler) keyHandler->handleKeys(game);

@@ -30,5 +30,6 @@ private:
     bool leftButtonDownNow() const;
 
     HWND gameWindow;
-    bool pointerMoved = false;  // in game pixels, since the previous frame
+    bool pointerMoved = false;   // in game pixels, since the previous frame
+    bool focusedBefore = false;  // at the previous frame
 };

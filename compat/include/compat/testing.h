@@ -26,7 +26,8 @@ struct ShownMessageBox {
     std::wstring caption;
     std::wstring text;
     unsigned style = 0;
-    int answer = 0;  // IDYES, IDNO or IDOK
+    int answer = 0;                  // IDYES, IDNO or IDOK
+    bool ownedByGameWindow = false;  // its owner is the newest window, which it stays above
 };
 
 // Answers for the next boxes, in order (IDYES, IDNO, IDOK).

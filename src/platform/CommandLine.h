@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What the player asked for when starting the game.
+struct CommandLine {
+    bool showHelp = false;
+    bool showVersion = false;
+    bool fullScreen = false;
+    // Set when an argument is not understood: the usage is shown with it and the game does not start.
+    std::wstring error;
+};
+
+// The arguments after the program's name. Options are matched whole; the first one not understood stops
+// the reading.
+CommandLine parseCommandLine(const std::vector<std::wstring>& arguments);
+
+// The usage: the options, the keys and where the log goes.
+std::wstring usageText(const std::wstring& logPlace);
+
+// "Kivarro 1.0.0".
+std::wstring versionText();

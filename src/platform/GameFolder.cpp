@@ -1,0 +1,61 @@
+#include "platform/GameFolder.h"
+
+#include <windows.h>
+
+#include <fstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* logName = "DebugOutput.txt";
+
+// Opening for appending neither empties an old log nor, once removed again, leaves a new one behind.
+bool canWrite(const fs::path& file) {
+    std::error_code error;
+    const bool existed = fs::exists(file, error);
+    bool writable = false;
+    {
+        std::ofstream probe(file, std::ios::app);
+        writable = probe.is_open();
+    }
+    if (writable && !existed) fs::remove(file, error);
+    return writable;
+}
+}  // namespace
+
+std::vector<fs::path> gameFolderCandidates(const fs::path& workingFolder, const fs::path& executable) {
+    std::vector<fs::path> candidates{workingFolder};
+    if (!executable.empty()) {
+        const fs::path executableFolder = executable.parent_path();
+        candidates.push_back(executableFolder);
+        candidates.push_back((executableFolder / ".." / "share" / "kivarro").lexically_normal());
+    }
+    return candidates;
+}
+
+std::optional<fs::path> findGameFolder(const std::vector<fs::path>& candidates) {
+    for (const fs::path& folder : candidates) {
+        std::error_code error;
+        if (fs::is_directory(folder / "textures", error)) return folder;
+    }
+    return std::nullopt;
+}
+
+fs::path chooseLogFile(const fs::path& gameFolder, const fs::path& stateFolder) {
+    const fs::path inGameFolder = gameFolder / logName;
+    if (canWrite(inGameFolder)) return inGameFolder;
+    std::error_code error;
+    fs::create_directories(stateFolder, error);
+    return stateFolder / logName;
+}
+
+fs::path executablePath() {
+    std::wstring buffer(1024, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (length == 0) return {};
+        if (length < buffer.size()) return fs::path(buffer.substr(0, length));
+        buffer.resize(buffer.size() * 2);  // cut to fit: try a larger buffer
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+// Where the game looks for its files, in this order: the working folder, the executable's own folder, and
+// the installed data folder ../share/kivarro beside the executable.
+std::vector<std::filesystem::path> gameFolderCandidates(const std::filesystem::path& workingFolder,
+                                                        const std::filesystem::path& executable);
+
+// The first candidate that holds textures/, or none.
+std::optional<std::filesystem::path> findGameFolder(const std::vector<std::filesystem::path>& candidates);
+
+// DebugOutput.txt in the game folder when it can be written there, as in a folder of one's own; else in the
+// user's state folder, created when missing (an installed game).
+std::filesystem::path chooseLogFile(const std::filesystem::path& gameFolder,
+                                    const std::filesystem::path& stateFolder);
+
+// The running executable, as GetModuleFileNameW gives it; empty when it cannot be told.
+std::filesystem::path executablePath();
+
+// Where a user's programs keep their state: $XDG_STATE_HOME/kivarro (~/.local/state/kivarro) on Linux,
+// %LOCALAPPDATA%\Kivarro on Windows.
+std::filesystem::path userStateFolder();

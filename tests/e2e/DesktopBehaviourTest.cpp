@@ -1,0 +1,70 @@
+// How the game behaves among the other windows of a desktop, headless: the focus going and coming back,
+// and the message boxes owned by the game window.
+#include <compat/testing.h>
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "ReplayHarness.h"
+#include "core/Game.h"
+
+namespace {
+
+constexpr const char* clickStart =
+    "1 pointer 500 350\n"
+    "2 button left down\n"
+    "3 button left up\n";
+
+struct Seen {
+    GameState state = MainMenu;
+    int guiItems = 0;
+};
+
+// The focus goes after pass `lostAfter` and comes back after pass `backAfter` (0: never).
+std::vector<Seen> runWithFocus(const std::string& script, std::uint32_t lostAfter, std::uint32_t backAfter) {
+    replay::Replay run(scriptOf(script));
+    std::vector<Seen> seen;
+    run.afterPass = [&](const Game& game, const replay::FrameFacts& facts) {
+        seen.push_back(Seen{game.currentState, facts.guiItemsDrawn});
+        if (facts.pass == lostAfter) compat::testing::setWindowFocus(false);
+        if (facts.pass == backAfter) compat::testing::setWindowFocus(true);
+    };
+    EXPECT_EQ(run.run(), 0);
+    return seen;
+}
+
+TEST(FocusLoss, InPlayOpensTheInGameMenuAsEscapeDoesAndItStaysWhenTheFocusComesBack) {
+    const std::vector<Seen> byEscape =
+        runWithFocus(std::string(clickStart) + "20 key ESCAPE down\n21 key ESCAPE up\n30 stop\n", 0, 0);
+    const std::vector<Seen> byFocus = runWithFocus(std::string(clickStart) + "30 stop\n", 19, 25);
+    ASSERT_EQ(byFocus.size(), 30u);
+    ASSERT_EQ(byEscape.size(), 30u);
+    EXPECT_EQ(byFocus[18].state, Playing);
+    for (std::size_t pass = 20; pass <= 30; ++pass) {
+        EXPECT_EQ(byFocus[pass - 1].state, PausedMenu) << "pass " << pass;
+        EXPECT_EQ(byFocus[pass - 1].guiItems, byEscape[pass - 1].guiItems) << "pass " << pass;
+    }
+    EXPECT_GT(byFocus[19].guiItems, 1);  // the menu's picture and buttons over the level
+}
+
+TEST(FocusLoss, OutsidePlayChangesNothing) {
+    // On the main menu, and in the in-game menu itself.
+    const std::vector<Seen> onMenu = runWithFocus("20 stop\n", 5, 0);
+    EXPECT_EQ(onMenu.back().state, MainMenu);
+    const std::vector<Seen> paused =
+        runWithFocus(std::string(clickStart) + "10 key ESCAPE down\n11 key ESCAPE up\n20 stop\n", 15, 17);
+    for (std::size_t pass = 10; pass <= 20; ++pass) EXPECT_EQ(paused[pass - 1].state, PausedMenu);
+}
+
+TEST(MessageBoxes, TheQuestionsAreOwnedByTheGameWindow) {
+    // "Exit" on the main menu, answered No.
+    replay::Replay run(
+        scriptOf("1 pointer 500 750\n2 answer no\n2 button left down\n3 button left up\n5 stop\n"));
+    EXPECT_EQ(run.run(), 0);
+    const auto& boxes = compat::testing::shownMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].ownedByGameWindow);
+}
+
+}  // namespace
