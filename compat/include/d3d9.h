@@ -47,6 +47,7 @@ struct IDirect3DDevice9 : public IUnknown {
     virtual HRESULT WINAPI EndScene() = 0;
     virtual HRESULT WINAPI Clear(DWORD Count, const D3DRECT* pRects, DWORD Flags, D3DCOLOR Color, float Z,
                                  DWORD Stencil) = 0;
+    virtual HRESULT WINAPI SetSamplerState(DWORD Sampler, D3DSAMPLERSTATETYPE Type, DWORD Value) = 0;
 
 protected:
     ~IDirect3DDevice9() = default;

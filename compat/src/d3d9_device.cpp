@@ -152,6 +152,7 @@ HRESULT Device::Reset(D3DPRESENT_PARAMETERS* newParameters) {
     parameters = wanted;
     *newParameters = wanted;
     fitPictureToWindow();
+    samplerStates.clear();  // a reset brings every state back to its default
     resetPending = false;
     if (headless()) headlessDisplay().deviceState = testing::DeviceState::Ok;
     return D3D_OK;
@@ -222,6 +223,17 @@ HRESULT Device::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR c
         SDL_RenderFillRect(sdl, &area);
     }
     return D3D_OK;
+}
+
+HRESULT Device::SetSamplerState(DWORD sampler, D3DSAMPLERSTATETYPE type, DWORD value) {
+    samplerStates[{sampler, type}] = value;
+    return D3D_OK;
+}
+
+DWORD Device::samplerState(DWORD sampler, D3DSAMPLERSTATETYPE type) const {
+    const auto found = samplerStates.find({sampler, type});
+    if (found != samplerStates.end()) return found->second;
+    return type == D3DSAMP_MIPFILTER ? D3DTEXF_NONE : D3DTEXF_POINT;
 }
 
 }  // namespace compat::detail

@@ -3,7 +3,9 @@
 
 #include <d3d9.h>
 
+#include <map>
 #include <memory>
+#include <utility>
 
 #include "com_object.h"
 #include "d3d9_render_target.h"
@@ -25,6 +27,10 @@ public:
     HRESULT WINAPI EndScene() override;
     HRESULT WINAPI Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR color, float z,
                          DWORD stencil) override;
+    // Recorded only: every picture is drawn at 1 : 1, where the filter changes nothing.
+    HRESULT WINAPI SetSamplerState(DWORD sampler, D3DSAMPLERSTATETYPE type, DWORD value) override;
+    // Direct3D's defaults until set: point for the min and mag filters, none for the mip filter.
+    DWORD samplerState(DWORD sampler, D3DSAMPLERSTATETYPE type) const;
 
     SDL_Renderer* renderer() const { return target->renderer(); }
     // Whether textures made on the renderer still exist and may be destroyed.
@@ -43,6 +49,7 @@ private:
     std::shared_ptr<RenderTarget> target;
     D3DPRESENT_PARAMETERS parameters;
     unsigned generation = 0;
+    std::map<std::pair<DWORD, D3DSAMPLERSTATETYPE>, DWORD> samplerStates;
     int defaultPoolTextures = 0;
     int texturesAlive = 0;
     bool inScene = false;

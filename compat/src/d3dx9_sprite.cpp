@@ -6,6 +6,7 @@
 #include "com_object.h"
 #include "d3d9_device.h"
 #include "d3d9_texture.h"
+#include "headless_display.h"
 
 namespace compat::detail {
 namespace {
@@ -21,6 +22,14 @@ public:
         if (begun) return D3DERR_INVALIDCALL;
         begun = true;
         beginFlags = flags;
+        // As D3DX: a batch that may change the device's states sets linear filtering (anisotropic where the
+        // device offers it, which ours does not).
+        if (!(flags & D3DXSPRITE_DONOTMODIFY_RENDERSTATE)) {
+            for (const D3DSAMPLERSTATETYPE filter :
+                 {D3DSAMP_MINFILTER, D3DSAMP_MAGFILTER, D3DSAMP_MIPFILTER}) {
+                device->SetSamplerState(0, filter, D3DTEXF_LINEAR);
+            }
+        }
         return D3D_OK;
     }
 
@@ -48,6 +57,9 @@ public:
         }
         const SDL_FRect target{x, y, static_cast<float>(source.w), static_cast<float>(source.h)};
 
+        headlessDisplay().filtersAtLastDraw = {device->samplerState(0, D3DSAMP_MINFILTER),
+                                               device->samplerState(0, D3DSAMP_MAGFILTER),
+                                               device->samplerState(0, D3DSAMP_MIPFILTER)};
         SDL_Texture* sdl = picture.sdlTexture();
         SDL_SetTextureBlendMode(
             sdl, (beginFlags & D3DXSPRITE_ALPHABLEND) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);

@@ -56,6 +56,10 @@ std::uint32_t presentedFrameCount() {
     return detail::headlessDisplay().presents;
 }
 
+SamplerFilters filtersAtLastDraw() {
+    return detail::headlessDisplay().filtersAtLastDraw;
+}
+
 std::uint32_t presentedPixel(int x, int y) {
     const auto& display = detail::headlessDisplay();
     if (x < 0 || y < 0 || x >= display.frameWidth || y >= display.frameHeight) return 0;

@@ -21,6 +21,7 @@ struct HeadlessDisplay {
     int frameWidth = 0;
     int frameHeight = 0;
     std::uint32_t presents = 0;
+    testing::SamplerFilters filtersAtLastDraw;
 };
 
 HeadlessDisplay& headlessDisplay();

@@ -58,6 +58,12 @@ BOOL WINAPI GetClientRect(HWND hWnd, LPRECT lpRect) {
     return TRUE;
 }
 
+// On X11 the window manager draws the frame outside the client area, and a window is created with the
+// client size asked for: the outer rectangle is the client rectangle.
+BOOL WINAPI AdjustWindowRectEx(LPRECT lpRect, DWORD, BOOL, DWORD) {
+    return lpRect ? TRUE : FALSE;
+}
+
 BOOL WINAPI ScreenToClient(HWND hWnd, LPPOINT lpPoint) {
     using namespace compat;
     detail::Window* window = detail::windowFromHandle(hWnd);

@@ -22,6 +22,14 @@ std::uint64_t area(const D3DDISPLAYMODE& mode) {
     return std::uint64_t{mode.Width} * mode.Height;
 }
 
+// Every picture is drawn at 1 : 1, where any other filter only blurs; the sprite batch's Begin sets
+// linear or anisotropic filtering, so this follows each Begin.
+void usePointFiltering(IDirect3DDevice9& device) {
+    for (const D3DSAMPLERSTATETYPE filter : {D3DSAMP_MINFILTER, D3DSAMP_MAGFILTER, D3DSAMP_MIPFILTER}) {
+        device.SetSamplerState(0, filter, D3DTEXF_POINT);
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<TextureManager> DirectXGraphics::makeTextureManager() {
@@ -145,6 +153,7 @@ void DirectXGraphics::drawFrame(Game& game) {
         if (FAILED(graphicsDevice->BeginScene())) game.writeToLog(L"\ngraphicsDevice->BeginScene(): FAILED");
         if (spriteHandler) {
             spriteHandler->Begin(D3DXSPRITE_ALPHABLEND);
+            usePointFiltering(*graphicsDevice);
             drawWorldRenderList(game);
             drawGuiRenderList();
             renderText(*game.text);

@@ -31,8 +31,13 @@ WindowsGameOS::WindowsGameOS(Game& game, std::wstring caption, HINSTANCE instanc
         LoadImageW(instance, MAKEINTRESOURCEW(smallIconId), IMAGE_ICON, 32, 32, LR_DEFAULTSIZE));
     RegisterClassExW(&windowClass);
 
-    windowHandle = CreateWindowExW(0, L"GameWindowClass", this->caption.c_str(), WS_OVERLAPPEDWINDOW, 0, 0,
-                                   1024, 768, nullptr, nullptr, instance, nullptr);
+    // The client area is the game's 1024 x 768 screen; the frame comes on top of it.
+    constexpr DWORD style = WS_OVERLAPPEDWINDOW;
+    RECT outer{0, 0, clientWidth, clientHeight};
+    AdjustWindowRectEx(&outer, style, FALSE, 0);
+    windowHandle =
+        CreateWindowExW(0, L"GameWindowClass", this->caption.c_str(), style, 0, 0, outer.right - outer.left,
+                        outer.bottom - outer.top, nullptr, nullptr, instance, nullptr);
 
     blankCursor = LoadCursorFromFileW(L"BlankCursor.cur");
     SetCursor(blankCursor);

@@ -25,6 +25,8 @@ public:
     WINDOWINFO windowInfo{};
     std::wstring caption;
 
+    static constexpr LONG clientWidth = 1024;
+    static constexpr LONG clientHeight = 768;
     static constexpr int largeIconId = 107;
     static constexpr int smallIconId = 108;
 };

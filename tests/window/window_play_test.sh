@@ -33,10 +33,15 @@ xprop -id "$WINDOW" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "the window 
 
 # The cursor must sit where the pointer is over the picture wherever the window is and whatever its size and
 # shape: move the window and give it another shape before playing; the picture is stretched over it.
-xdotool windowmove --sync "$WINDOW" 130 90 >/dev/null 2>&1
-xdotool windowsize --sync "$WINDOW" 900 560 >/dev/null 2>&1
-sleep 1
-locate_window
+# Wine takes the new size a while after the window manager has given it.
+xdotool windowmove "$WINDOW" 130 90 >/dev/null 2>&1
+xdotool windowsize "$WINDOW" 900 560 >/dev/null 2>&1
+for _ in $(seq 1 25); do
+  sleep 0.2
+  locate_window
+  [ "$WIDTH" = 900 ] && [ "$HEIGHT" = 560 ] && break
+done
+sleep 0.5
 [ "$WIDTH" = 900 ] && [ "$HEIGHT" = 560 ] || fail "the window could not be resized to 900x560 (${WIDTH}x${HEIGHT})"
 
 click_at 512 350  # "Start"

@@ -108,6 +108,13 @@ std::uint32_t presentedPixel(int x, int y);
 std::uint32_t presentedFrameCount();
 // Writes the last presented frame as a 32-bit BMP; false when there is none or the file cannot be written.
 bool savePresentedFrameBmp(const std::string& path);
+struct SamplerFilters {
+    unsigned min = 0;  // D3DTEXF_* numbers: 0 none, 1 point, 2 linear
+    unsigned mag = 0;
+    unsigned mip = 0;
+};
+// The filters of sampler 0 when the sprite batch last drew a picture; all 0 before the first draw.
+SamplerFilters filtersAtLastDraw();
 // --- end of Direct3D ---
 
 }  // namespace testing

@@ -185,3 +185,24 @@ TEST_F(DirectXDrawing, SameScenesGiveIdenticalFrames) {
     graphics->recreateDevice();
     EXPECT_EQ(drawScene(), first);
 }
+
+// The sprite batch's Begin sets linear filtering, as D3DX does; the pictures of every frame, world and GUI
+// alike, are still drawn with point filtering, so a 1 : 1 picture stays sharp.
+TEST_F(DirectXDrawing, PicturesAreDrawnWithPointFiltering) {
+    const int tile = world().loadTexture(solidPicture("tile.bmp", 8, 8, argb(10, 20, 30)));
+    const int button = gui().loadTexture(solidPicture("button.bmp", 8, 8, argb(200, 200, 200)));
+    for (int frame = 0; frame < 4; ++frame) {
+        SCOPED_TRACE(frame);
+        // One picture a frame, from the world and the GUI in turn.
+        if (frame % 2 == 0) {
+            graphics->worldRenderList().addRenderItem(tile, 4, 4, 0, 255, 8, 8);
+        } else {
+            graphics->guiRenderList().addRenderItem(button, 4, 4, 0, 255, 8, 8);
+        }
+        graphics->drawFrame(*game);
+        const compat::testing::SamplerFilters used = compat::testing::filtersAtLastDraw();
+        EXPECT_EQ(used.min, unsigned{D3DTEXF_POINT});
+        EXPECT_EQ(used.mag, unsigned{D3DTEXF_POINT});
+        EXPECT_EQ(used.mip, unsigned{D3DTEXF_POINT});
+    }
+}
