@@ -39,6 +39,11 @@ typedef DWORD* LPDWORD;
 typedef WORD ATOM;
 typedef DWORD COLORREF;
 
+// Error codes (WinError.h) of the calls the game makes.
+#define ERROR_SUCCESS 0L
+#define ERROR_BAD_ARGUMENTS 160L
+#define ERROR_DEVICE_NOT_CONNECTED 1167L
+
 #ifndef TRUE
 #define TRUE 1
 #endif

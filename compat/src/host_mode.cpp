@@ -27,6 +27,9 @@ void resetAll() {
     detail::resetWindows();  // after anything drawing into them
     detail::resetWindowClasses();
     detail::resetIcons();
+    // --- Game controllers ---
+    detail::resetControllerSlots();
+    detail::resetVirtualPads();
     // --- Time ---
     detail::resetTime();
     // --- Direct3D ---

@@ -12,6 +12,9 @@ void resetMessageQueue();
 void resetWindowCreation();
 void resetWindows();
 void resetWindowClasses();
+// --- Game controllers ---
+void resetVirtualPads();
+void resetControllerSlots();
 // --- Time ---
 void resetTime();
 // --- Direct3D ---

@@ -21,6 +21,8 @@ public:
     // Cursor position, keyboard poll, the key handler, then mouse-over and clicks.
     virtual void processFrameInput(Game& game) = 0;
     virtual void handleMouse(Game& game) = 0;
+    // Whether the left button is down at the time of asking, beside the poll; a pad's strike counts.
+    virtual bool leftButtonDownNow() const = 0;
 
     // Indexed by virtual-key code; the keyboard controls read it directly.
     std::array<KeyState, 256> keyStates{};

@@ -39,8 +39,8 @@ private:
 };
 
 // The same test as the input service's clicks: down at the time of asking and newly pressed this frame.
-bool strikeClicked(const Keys& keys) {
-    return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0 && keys.pressed(VK_LBUTTON);
+bool strikeClicked(const GameInput& input, const Keys& keys) {
+    return input.leftButtonDownNow() && keys.pressed(VK_LBUTTON);
 }
 
 // The viewport follows the running player character, one pixel short of the level's far edges.
@@ -105,7 +105,7 @@ void steerPlayer(Game& game, AnimatedSprite& player, const Keys& keys) {
         physics.setVelocityX(0);
     }
 
-    if (strikeClicked(keys)) {
+    if (strikeClicked(*game.input, keys)) {
         player.frameIndex = 0;
         player.currentState = player.facingRight ? attackingRight : attackingLeft;
         player.attacking = true;

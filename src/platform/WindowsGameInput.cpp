@@ -13,6 +13,11 @@ bool downNow(int virtualKey) {
     return (GetAsyncKeyState(virtualKey) & 0x8000) != 0;
 }
 
+bool stickOffCentre(const XINPUT_GAMEPAD& pad) {
+    return pad.sThumbLX < -XINPUT_GAMEPAD_LEFT_THUMB_DEADZONE ||
+           pad.sThumbLX > XINPUT_GAMEPAD_LEFT_THUMB_DEADZONE;
+}
+
 LONG scaleToScreen(LONG position, LONG clientSize, LONG screenSize) {
     if (clientSize <= 0) return position;  // minimised: nothing to scale by
     return static_cast<LONG>(static_cast<std::int64_t>(position) * screenSize / clientSize);
@@ -21,8 +26,10 @@ LONG scaleToScreen(LONG position, LONG clientSize, LONG screenSize) {
 
 void WindowsGameInput::pollKeyboard() {
     const bool focused = hasFocus();
+    const std::optional<XINPUT_GAMEPAD> pad = focused ? readPads() : std::nullopt;
+    padKeys.update(pad ? &*pad : nullptr, padOnMenu);
     for (int code = 0; code < 256; ++code) {
-        keyStates[static_cast<std::size_t>(code)].isDown = focused && downNow(code);
+        keyStates[static_cast<std::size_t>(code)].isDown = focused && (downNow(code) || padKeys.holds(code));
     }
     for (KeyState& key : keyStates) {
         if (!key.isDown) {
@@ -42,6 +49,7 @@ void WindowsGameInput::processFrameInput(Game& game) {
     if (focusedBefore && !focused && keyHandler) keyHandler->focusLost(game);
     focusedBefore = focused;
     updateCursorPosition(game.gui->cursor.get());
+    padOnMenu = game.currentState != Playing;
     pollKeyboard();
     if (keyHandler) keyHandler->handleKeys(game);
     navigateMenu(game, keyStates);
@@ -79,5 +87,35 @@ void WindowsGameInput::updateCursorPosition(GuiCursor* cursor) {
 }
 
 bool WindowsGameInput::leftButtonDownNow() const {
-    return hasFocus() && downNow(VK_LBUTTON);
+    return hasFocus() && (downNow(VK_LBUTTON) || padKeys.holds(VK_LBUTTON));
+}
+
+std::optional<XINPUT_GAMEPAD> WindowsGameInput::readPads() {
+    std::optional<XINPUT_GAMEPAD> merged;
+    bool stickTaken = false;
+    for (DWORD index = 0; index < XUSER_MAX_COUNT; ++index) {
+        int& wait = framesUntilPadRetry[index];
+        if (wait > 0) {
+            --wait;
+            continue;
+        }
+        XINPUT_STATE state{};
+        if (XInputGetState(index, &state) != ERROR_SUCCESS) {
+            wait = padRetryFrames - 1;
+            continue;
+        }
+        const XINPUT_GAMEPAD& pad = state.Gamepad;
+        if (!merged) {
+            merged = pad;
+            stickTaken = stickOffCentre(pad);
+            continue;
+        }
+        merged->wButtons |= pad.wButtons;
+        if (!stickTaken && stickOffCentre(pad)) {
+            merged->sThumbLX = pad.sThumbLX;
+            merged->sThumbLY = pad.sThumbLY;
+            stickTaken = true;
+        }
+    }
+    return merged;
 }

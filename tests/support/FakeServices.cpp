@@ -1,5 +1,7 @@
 #include "support/FakeServices.h"
 
+#include <windows.h>
+
 #include "core/EventHandlers.h"
 #include "core/Game.h"
 #include "gui/GameGui.h"
@@ -14,6 +16,10 @@ void FakeInput::processFrameInput(Game& game) {
     if (onFrame) onFrame(game);
     if (keyHandler) keyHandler->handleKeys(game);
     handleMouse(game);
+}
+
+bool FakeInput::leftButtonDownNow() const {
+    return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0;
 }
 
 void FakeInput::handleMouse(Game& game) {

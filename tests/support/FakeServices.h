@@ -37,6 +37,8 @@ public:
     void pollKeyboard() override { log.push_back("pollKeyboard"); }
     void processFrameInput(Game& game) override;
     void handleMouse(Game& game) override;
+    // The platform's answer, so that a test holds the button through the headless machine.
+    bool leftButtonDownNow() const override;
 
     int pointerX = 0;
     int pointerY = 0;

@@ -70,6 +70,16 @@ struct WindowFacts {
 // The newest window that still exists, if any.
 std::optional<WindowFacts> gameWindowFacts();
 
+// --- Game controllers ---
+// Virtual pads 0 to 7, SDL virtual joysticks that XInputGetState reads as it reads a real controller. A pad
+// connected takes the first free controller index; false when SDL cannot make one.
+bool connectPad(int pad);
+void disconnectPad(int pad);
+// A button by its XInput bit (XINPUT_GAMEPAD_A ...), held until released.
+void setPadButton(int pad, unsigned xinputButton, bool down);
+// The left stick as XInput reads it, -32768 .. 32767 each, y growing upwards.
+void setPadStick(int pad, int x, int y);
+
 // --- Time ---------------------------------------------------------------------------------------------
 // The virtual millisecond clock that timeGetTime reads; Sleep moves it on at once. 0 after a reset.
 void setClock(std::uint32_t millis);

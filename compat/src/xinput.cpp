@@ -1,0 +1,118 @@
+// XInputGetState over SDL's game controllers: up to four, in the order they came; a controller plugged in
+// or pulled out while the game runs is picked up or dropped at the next call. In headless mode only the
+// tests' virtual pads count, so a pad on the desk never steers a test.
+#include <SDL.h>
+#include <compat/testing.h>
+#include <xinput.h>
+
+#include <array>
+#include <cstring>
+
+#include "game_controllers.h"
+#include "reset_hooks.h"
+
+namespace compat {
+namespace {
+
+struct Slot {
+    SDL_GameController* controller = nullptr;
+    SDL_JoystickID id = -1;
+    XINPUT_GAMEPAD last{};
+    DWORD packet = 0;
+};
+std::array<Slot, XUSER_MAX_COUNT> slots;
+
+bool counts(int deviceIndex) {
+    if (!SDL_IsGameController(deviceIndex)) return false;
+    return hostMode() == HostMode::Window || SDL_JoystickIsVirtual(deviceIndex);
+}
+
+bool inSlots(SDL_JoystickID id) {
+    for (const Slot& slot : slots)
+        if (slot.controller && slot.id == id) return true;
+    return false;
+}
+
+void dropDetached() {
+    for (Slot& slot : slots) {
+        if (slot.controller && !SDL_GameControllerGetAttached(slot.controller)) {
+            SDL_GameControllerClose(slot.controller);
+            slot = Slot{};
+        }
+    }
+}
+
+void pickUpNew() {
+    for (int device = 0; device < SDL_NumJoysticks(); ++device) {
+        const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(device);
+        if (id < 0 || inSlots(id) || !counts(device)) continue;
+        for (Slot& slot : slots) {
+            if (slot.controller) continue;
+            slot.controller = SDL_GameControllerOpen(device);
+            slot.id = slot.controller ? id : -1;
+            break;
+        }
+    }
+}
+
+XINPUT_GAMEPAD readPad(SDL_GameController* controller) {
+    XINPUT_GAMEPAD pad{};
+    for (const detail::ButtonPair& pair : detail::buttonPairs) {
+        if (SDL_GameControllerGetButton(controller, pair.sdlButton)) pad.wButtons |= pair.xinputBit;
+    }
+    auto trigger = [controller](SDL_GameControllerAxis axis) {
+        const int value = SDL_GameControllerGetAxis(controller, axis);
+        return static_cast<BYTE>(value <= 0 ? 0 : value * 255 / 32767);
+    };
+    pad.bLeftTrigger = trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT);
+    pad.bRightTrigger = trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
+    pad.sThumbLX = SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTX);
+    pad.sThumbLY = detail::flipAxis(SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTY));
+    pad.sThumbRX = SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_RIGHTX);
+    pad.sThumbRY = detail::flipAxis(SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_RIGHTY));
+    return pad;
+}
+
+}  // namespace
+
+namespace detail {
+bool controllersUp() {
+    static bool failed = false;
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return true;
+    if (failed) return false;
+    // The game asks for the focus itself; SDL is not to hide a pad behind another window.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    failed = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0;
+    if (failed) return false;
+    SDL_GameControllerEventState(SDL_IGNORE);
+    SDL_JoystickEventState(SDL_IGNORE);
+    return true;
+}
+
+void resetControllerSlots() {
+    for (Slot& slot : slots) {
+        if (slot.controller) SDL_GameControllerClose(slot.controller);
+        slot = Slot{};
+    }
+}
+}  // namespace detail
+}  // namespace compat
+
+DWORD WINAPI XInputGetState(DWORD dwUserIndex, XINPUT_STATE* pState) {
+    using namespace compat;
+    if (!pState || dwUserIndex >= XUSER_MAX_COUNT) return ERROR_BAD_ARGUMENTS;
+    if (!detail::controllersUp()) return ERROR_DEVICE_NOT_CONNECTED;
+    // Controller events are not delivered (nothing would read them), so the states are brought up to date
+    // here, as the plug-ins and plug-outs are.
+    SDL_GameControllerUpdate();
+    dropDetached();
+    pickUpNew();
+    Slot& slot = slots[dwUserIndex];
+    if (!slot.controller) return ERROR_DEVICE_NOT_CONNECTED;
+    const XINPUT_GAMEPAD pad = readPad(slot.controller);
+    if (std::memcmp(&pad, &slot.last, sizeof(pad)) != 0) ++slot.packet;
+    slot.last = pad;
+    pState->dwPacketNumber = slot.packet;
+    pState->Gamepad = pad;
+    return ERROR_SUCCESS;
+}
