@@ -116,3 +116,5 @@ VOID WINAPI Sleep(DWORD dwMilliseconds);
 #include "winuser.h"
 // The executable's own path.
 #include "libloaderapi.h"
+// The stock brush of the window class.
+#include "wingdi.h"

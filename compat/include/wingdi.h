@@ -23,3 +23,8 @@ struct _RGNDATA;
 typedef struct _RGNDATA RGNDATA;
 struct tagPALETTEENTRY;
 typedef struct tagPALETTEENTRY PALETTEENTRY;
+
+// Stock objects: the game window's background brush.
+typedef void* HGDIOBJ;
+#define BLACK_BRUSH 4
+HGDIOBJ WINAPI GetStockObject(int i);

@@ -50,8 +50,9 @@ std::shared_ptr<RenderTarget> makeTarget(SDL_Window* window, const D3DPRESENT_PA
                                   static_cast<int>(parameters.BackBufferHeight));
 }
 
-void keepPresentedFrame(SDL_Surface* surface) {
+void keepPresentedFrame(SDL_Surface* surface, const RECT* destRect) {
     HeadlessDisplay& display = headlessDisplay();
+    display.destination = destRect ? std::optional<RECT>(*destRect) : std::nullopt;
     display.frameWidth = surface->w;
     display.frameHeight = surface->h;
     display.frame.resize(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
@@ -82,7 +83,7 @@ HRESULT Device::create(HWND focusWindow, D3DPRESENT_PARAMETERS& parameters, IDir
     std::shared_ptr<RenderTarget> target = makeTarget(window, parameters);
     if (!target) return D3DERR_NOTAVAILABLE;
     auto* created = new Device(window, std::move(target), parameters);
-    created->fitPictureToWindow();
+    created->makeBackBuffer();
     if (headless()) headlessDisplay().deviceState = testing::DeviceState::Ok;
     *device = created;
     return D3D_OK;
@@ -92,9 +93,59 @@ Device::Device(SDL_Window* window, std::shared_ptr<RenderTarget> target,
                const D3DPRESENT_PARAMETERS& parameters)
     : window(window), target(std::move(target)), parameters(parameters) {}
 
+Device::~Device() {
+    if (backBuffer && rendererAlive()) SDL_DestroyTexture(backBuffer);
+}
+
+void Device::makeBackBuffer() {
+    if (!window) return;
+    if (backBuffer && rendererAlive()) SDL_DestroyTexture(backBuffer);
+    backBuffer = nullptr;
+    SDL_Renderer* sdl = renderer();
+    if (SDL_RenderTargetSupported(sdl)) {
+        backBuffer = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                       static_cast<int>(parameters.BackBufferWidth),
+                                       static_cast<int>(parameters.BackBufferHeight));
+    }
+    if (!backBuffer) {
+        fitPictureToWindow();
+        return;
+    }
+    SDL_SetTextureBlendMode(backBuffer, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(backBuffer, SDL_ScaleModeLinear);  // only Present scales, and rarely by a whole
+    drawIntoBackBuffer();
+}
+
+void Device::drawIntoBackBuffer() {
+    if (!backBuffer) {
+        fitPictureToWindow();  // the window may have been resized since the last frame
+        return;
+    }
+    if (SDL_GetRenderTarget(renderer()) != backBuffer) SDL_SetRenderTarget(renderer(), backBuffer);
+}
+
+void Device::presentBackBuffer(const RECT* destRect) {
+    SDL_Renderer* sdl = renderer();
+    if (!backBuffer) {
+        SDL_RenderPresent(sdl);
+        return;
+    }
+    SDL_SetRenderTarget(sdl, nullptr);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    if (destRect) {
+        const SDL_Rect area{destRect->left, destRect->top, destRect->right - destRect->left,
+                            destRect->bottom - destRect->top};
+        SDL_RenderCopy(sdl, backBuffer, nullptr, &area);
+    } else {
+        SDL_RenderCopy(sdl, backBuffer, nullptr, nullptr);  // the whole client area
+    }
+    SDL_RenderPresent(sdl);
+    SDL_SetRenderTarget(sdl, backBuffer);
+}
+
 void Device::fitPictureToWindow() {
-    // As a windowed present: the back buffer is stretched over the whole client area, whatever its shape,
-    // so the picture lies exactly where the pointer mapping puts the game screen.
     if (!window) return;
     int width = 0;
     int height = 0;
@@ -149,9 +200,10 @@ HRESULT Device::Reset(D3DPRESENT_PARAMETERS* newParameters) {
         target = std::move(replacement);
         ++generation;
     }
+    const bool newBackBuffer = window && resized;
     parameters = wanted;
     *newParameters = wanted;
-    fitPictureToWindow();
+    if (newBackBuffer) makeBackBuffer();
     samplerStates.clear();  // a reset brings every state back to its default
     resetPending = false;
     if (headless()) headlessDisplay().deviceState = testing::DeviceState::Ok;
@@ -160,15 +212,19 @@ HRESULT Device::Reset(D3DPRESENT_PARAMETERS* newParameters) {
 
 HRESULT Device::Present(const RECT* sourceRect, const RECT* destRect, HWND destWindowOverride,
                         const RGNDATA* dirtyRegion) {
-    // Only the whole back buffer to the device's own window.
-    if (sourceRect || destRect || destWindowOverride || dirtyRegion) return D3DERR_INVALIDCALL;
+    // The whole back buffer to the device's own window, anywhere in its client area when windowed.
+    if (sourceRect || destWindowOverride || dirtyRegion) return D3DERR_INVALIDCALL;
+    if (destRect && (!parameters.Windowed || destRect->right <= destRect->left ||
+                     destRect->bottom <= destRect->top)) {
+        return D3DERR_INVALIDCALL;
+    }
     if (TestCooperativeLevel() != D3D_OK || !rendererAlive()) return D3DERR_DEVICELOST;
     if (inScene) return D3DERR_INVALIDCALL;
     if (SDL_Surface* memory = target->surface()) {
         SDL_RenderFlush(renderer());
-        keepPresentedFrame(memory);
+        keepPresentedFrame(memory, destRect);
     } else {
-        SDL_RenderPresent(renderer());
+        presentBackBuffer(destRect);
     }
     return D3D_OK;
 }
@@ -211,7 +267,7 @@ HRESULT Device::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR c
     if ((count > 0) != (rects != nullptr)) return D3DERR_INVALIDCALL;
     if (!(flags & D3DCLEAR_TARGET)) return D3D_OK;
     if (!rendererAlive()) return D3DERR_DEVICELOST;
-    fitPictureToWindow();  // the window may have been resized since the last frame
+    drawIntoBackBuffer();
     SDL_Renderer* sdl = renderer();
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl, static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),

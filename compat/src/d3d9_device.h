@@ -43,10 +43,18 @@ public:
 
 private:
     Device(SDL_Window* window, std::shared_ptr<RenderTarget> target, const D3DPRESENT_PARAMETERS& parameters);
+    ~Device() override;
+    // Window mode: the frame is drawn 1 : 1 into a back buffer of its own, which Present puts into the
+    // destination rectangle of the client area with black around it, as a windowed Direct3D present does.
+    void makeBackBuffer();
+    void drawIntoBackBuffer();
+    void presentBackBuffer(const RECT* destRect);
+    // Where the renderer cannot draw into a texture: the frame is stretched over the whole client area.
     void fitPictureToWindow();
 
     SDL_Window* window;  // null in headless mode
     std::shared_ptr<RenderTarget> target;
+    SDL_Texture* backBuffer = nullptr;  // window mode only
     D3DPRESENT_PARAMETERS parameters;
     unsigned generation = 0;
     std::map<std::pair<DWORD, D3DSAMPLERSTATETYPE>, DWORD> samplerStates;

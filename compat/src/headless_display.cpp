@@ -52,6 +52,13 @@ int presentedFrameWidth() {
 int presentedFrameHeight() {
     return detail::headlessDisplay().frameHeight;
 }
+std::optional<PresentedArea> presentedDestination() {
+    const auto& destination = detail::headlessDisplay().destination;
+    if (!destination) return std::nullopt;
+    return PresentedArea{destination->left, destination->top, destination->right - destination->left,
+                         destination->bottom - destination->top};
+}
+
 std::uint32_t presentedFrameCount() {
     return detail::headlessDisplay().presents;
 }

@@ -5,7 +5,10 @@
 #include <compat/testing.h>
 #include <d3d9.h>
 
+#include <windows.h>
+
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace compat::detail {
@@ -22,6 +25,7 @@ struct HeadlessDisplay {
     int frameHeight = 0;
     std::uint32_t presents = 0;
     testing::SamplerFilters filtersAtLastDraw;
+    std::optional<RECT> destination;  // Present's destination in the client area, none for all of it
 };
 
 HeadlessDisplay& headlessDisplay();

@@ -5,6 +5,7 @@
 #include "core/Game.h"
 #include "graphics/DirectXTextureManager.h"
 #include "graphics/GameText.h"
+#include "graphics/PictureArea.h"
 #include "world/GameWorld.h"
 
 namespace {
@@ -160,7 +161,7 @@ void DirectXGraphics::drawFrame(Game& game) {
             if (FAILED(spriteHandler->End())) game.writeToLog(L"\nspriteHandler->End(): FAILED");
         }
         if (FAILED(graphicsDevice->EndScene())) game.writeToLog(L"\ngraphicsDevice->EndScene(): FAILED");
-        if (FAILED(graphicsDevice->Present(nullptr, nullptr, nullptr, nullptr))) {
+        if (FAILED(presentFrame())) {
             game.writeToLog(L"\ngraphicsDevice->Present(): FAILED");
         }
     } else if (cooperation == D3DERR_DEVICELOST) {
@@ -264,4 +265,13 @@ void DirectXGraphics::releaseAll() {
     spriteHandler.reset();
     graphicsDevice.reset();
     d3d.reset();
+}
+
+HRESULT DirectXGraphics::presentFrame() {
+    if (!presentParameters.Windowed || !presentParameters.hDeviceWindow) {
+        return graphicsDevice->Present(nullptr, nullptr, nullptr, nullptr);
+    }
+    const RECT area = pictureAreaOf(presentParameters.hDeviceWindow);
+    if (area.right <= area.left || area.bottom <= area.top) return D3D_OK;  // minimised: nothing to show
+    return graphicsDevice->Present(nullptr, &area, nullptr, nullptr);
 }

@@ -55,6 +55,8 @@ private:
     HRESULT createGraphicsDevice();
     void drawWorldRenderList(Game& game);
     void drawGuiRenderList();
+    // A windowed frame goes into the picture's 4 : 3 area of the client area, the rest black.
+    HRESULT presentFrame();
     HRESULT drawTexture(IDirect3DTexture9* texture, const RECT* source, std::int32_t x, std::int32_t y,
                         std::int32_t alpha);
     DirectXTextureManager& guiTextures() const;

@@ -5,6 +5,7 @@
 
 #include "core/EventHandlers.h"
 #include "core/Game.h"
+#include "graphics/PictureArea.h"
 #include "gui/GameGui.h"
 #include "gui/MenuNavigation.h"
 
@@ -72,10 +73,10 @@ void WindowsGameInput::updateCursorPosition(GuiCursor* cursor) {
     POINT point{0, 0};
     GetCursorPos(&point);
     ScreenToClient(gameWindow, &point);
-    RECT client{0, 0, 0, 0};
-    GetClientRect(gameWindow, &client);
-    point.x = scaleToScreen(point.x, client.right - client.left, screenWidth);
-    point.y = scaleToScreen(point.y, client.bottom - client.top, screenHeight);
+    // Over the bars the pointer is clamped to the picture's edge.
+    const RECT picture = pictureAreaOf(gameWindow);
+    point.x = scaleToScreen(point.x - picture.left, picture.right - picture.left, screenWidth);
+    point.y = scaleToScreen(point.y - picture.top, picture.bottom - picture.top, screenHeight);
     const POINT before = mousePoint;
     mousePoint.x = std::clamp<LONG>(point.x, 0, screenWidth - 1);
     mousePoint.y = std::clamp<LONG>(point.y, 0, screenHeight - 1);

@@ -23,8 +23,8 @@ public:
     // Down now: the mouse's left button or a pad's strike.
     bool leftButtonDownNow() const override;
 
-    // The pointer over the drawn picture, in game-screen pixels: relative to the client area where it is
-    // now, scaled from its current size to the 1024 x 768 game screen, then clamped to it.
+    // The pointer over the drawn picture, in game-screen pixels: relative to the picture's 4 : 3 area of
+    // the client area where it is now, scaled from its size to the 1024 x 768 game screen, then clamped.
     void updateCursorPosition(GuiCursor* cursor);
 
     POINT mousePoint{0, 0};

@@ -26,6 +26,8 @@ WindowsGameOS::WindowsGameOS(Game& game, std::wstring caption, HINSTANCE instanc
     windowClass.hInstance = instance;
     windowClass.hIcon = static_cast<HICON>(
         LoadImageW(instance, MAKEINTRESOURCEW(largeIconId), IMAGE_ICON, 32, 32, LR_DEFAULTSIZE));
+    // Black where the picture does not reach: the bars beside a 4 : 3 picture in a window of another shape.
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     windowClass.lpszClassName = L"GameWindowClass";
     windowClass.hIconSm = static_cast<HICON>(
         LoadImageW(instance, MAKEINTRESOURCEW(smallIconId), IMAGE_ICON, 32, 32, LR_DEFAULTSIZE));

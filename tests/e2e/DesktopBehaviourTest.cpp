@@ -68,3 +68,27 @@ TEST(MessageBoxes, TheQuestionsAreOwnedByTheGameWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Letterbox, AWindowOfAnotherShapeGetsThePictureInItsFourByThreeArea) {
+    replay::Replay run(scriptOf(std::string(clickStart) + "12 stop\n"));
+    std::optional<compat::testing::PresentedArea> at4by3, at16by9;
+    run.afterPass = [&](const Game&, const replay::FrameFacts& facts) {
+        if (facts.pass == 5) at4by3 = compat::testing::presentedDestination();
+        if (facts.pass == 5) compat::testing::setClientArea(0, 0, 1366, 768);  // a 16 : 9 window
+        if (facts.pass == 10) at16by9 = compat::testing::presentedDestination();
+    };
+    EXPECT_EQ(run.run(), 0);
+    ASSERT_TRUE(at4by3.has_value());
+    EXPECT_EQ(at4by3->width, 1024);
+    EXPECT_EQ(at4by3->height, 768);
+    ASSERT_TRUE(at16by9.has_value());
+    EXPECT_EQ(at16by9->left, 171);
+    EXPECT_EQ(at16by9->top, 0);
+    EXPECT_EQ(at16by9->width, 1024);
+    EXPECT_EQ(at16by9->height, 768);
+    EXPECT_EQ(compat::testing::presentedFrameWidth(), 1024);  // the back buffer keeps the game's size
+}
+
+}  // namespace

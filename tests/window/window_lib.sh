@@ -23,6 +23,11 @@ LEFT=0
 TOP=0
 WIDTH=0
 HEIGHT=0
+# The picture's 4 : 3 area in the client area (the rest is black bars), relative to its top-left corner.
+PICTURE_LEFT=0
+PICTURE_TOP=0
+PICTURE_WIDTH=0
+PICTURE_HEIGHT=0
 DUMP_FILES=()  # shown by fail() beside the game's stderr and log
 _window_lib_pids=()
 
@@ -136,10 +141,27 @@ locate_window() {  # [WINDOW]
   TOP=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
   WIDTH=$(awk '/Width:/ { print $NF }' <<<"$info")
   HEIGHT=$(awk '/Height:/ { print $NF }' <<<"$info")
+  picture_area "$WIDTH" "$HEIGHT"
 }
 
-screen_x() { echo $((LEFT + $1 * WIDTH / 1024)); }  # game-screen X to the desktop
-screen_y() { echo $((TOP + $1 * HEIGHT / 768)); }
+# The largest centred 4 : 3 rectangle of a client area, rounded as the game rounds it.
+picture_area() {  # WIDTH HEIGHT: sets PICTURE_LEFT PICTURE_TOP PICTURE_WIDTH PICTURE_HEIGHT
+  PICTURE_WIDTH=$1
+  PICTURE_HEIGHT=$(((2 * 3 * $1 + 4) / 8))
+  if [ "$PICTURE_HEIGHT" -gt "$2" ]; then
+    PICTURE_HEIGHT=$2
+    PICTURE_WIDTH=$(((2 * 4 * $2 + 3) / 6))
+  fi
+  PICTURE_LEFT=$((($1 - PICTURE_WIDTH) / 2))
+  PICTURE_TOP=$((($2 - PICTURE_HEIGHT) / 2))
+}
+
+# Game-screen pixels to the desktop, over the picture's area of the client area as it is now.
+screen_x() { echo $((LEFT + PICTURE_LEFT + $1 * PICTURE_WIDTH / 1024)); }
+screen_y() { echo $((TOP + PICTURE_TOP + $1 * PICTURE_HEIGHT / 768)); }
+# The same relative to the client area, for the pictures screenshot_client takes.
+client_x() { echo $((PICTURE_LEFT + $1 * PICTURE_WIDTH / 1024)); }
+client_y() { echo $((PICTURE_TOP + $1 * PICTURE_HEIGHT / 768)); }
 
 # Presses long enough for the game, which polls 33 times a second, to see them.
 click_at() {  # game-screen X Y

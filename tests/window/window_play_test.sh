@@ -32,7 +32,7 @@ locate_window
 xprop -id "$WINDOW" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "the window has no 32 x 32 icon"
 
 # The cursor must sit where the pointer is over the picture wherever the window is and whatever its size and
-# shape: move the window and give it another shape before playing; the picture is stretched over it.
+# shape: move the window and give it another shape before playing; the picture keeps its 4 : 3 shape in it.
 # Wine takes the new size a while after the window manager has given it.
 xdotool windowmove "$WINDOW" 130 90 >/dev/null 2>&1
 xdotool windowsize "$WINDOW" 900 560 >/dev/null 2>&1
@@ -51,12 +51,17 @@ hold_key space 0.2
 sleep 1
 
 screenshot_client "$WORK/playing.png"
-floor=$(region_brightness "$WORK/playing.png" "$WIDTH" $((40 * HEIGHT / 768)) 0 $((720 * HEIGHT / 768)))
-sky=$(region_brightness "$WORK/playing.png" "$WIDTH" $((300 * HEIGHT / 768)) 0 $((60 * HEIGHT / 768)))
-# The picture fills the client area to its left edge: no bars beside a stretched picture.
-edge=$(region_brightness "$WORK/playing.png" 8 $((40 * HEIGHT / 768)) 0 $((720 * HEIGHT / 768)))
+band=$((40 * PICTURE_HEIGHT / 768))
+floor=$(region_brightness "$WORK/playing.png" "$PICTURE_WIDTH" "$band" "$PICTURE_LEFT" "$(client_y 720)")
+sky=$(region_brightness "$WORK/playing.png" "$PICTURE_WIDTH" $((300 * PICTURE_HEIGHT / 768)) "$PICTURE_LEFT" \
+  "$(client_y 60)")
+# 900 x 560 is wider than 4 : 3: black bars left and right, the snowy floor from the picture's left edge on.
+[ "$PICTURE_LEFT" -gt 8 ] || fail "no room for bars: the picture is at $PICTURE_LEFT"
+bar=$(region_brightness "$WORK/playing.png" 8 "$band" 0 "$(client_y 720)")
+edge=$(region_brightness "$WORK/playing.png" 8 "$band" $((PICTURE_LEFT + 1)) "$(client_y 720)")
+at_most 0.02 "$bar" || fail "the bar left of the picture is not black (brightness $bar): see $WORK/playing.png"
 at_least 0.45 "$edge" ||
-  fail "the picture does not reach the left edge of the window (brightness $edge): see $WORK/playing.png"
+  fail "the picture does not start at its 4 : 3 area's left edge (brightness $edge): see $WORK/playing.png"
 # The snowy floor is bright under a dark night sky.
 echo "screenshot: floor brightness $floor, sky brightness $sky"
 awk -v f="$floor" -v s="$sky" 'BEGIN { exit !(f > 0.45 && s < 0.35 && f - s > 0.2) }' ||

@@ -114,6 +114,14 @@ int presentedFrameWidth();
 int presentedFrameHeight();
 // 0 outside the frame.
 std::uint32_t presentedPixel(int x, int y);
+// Where the last Present put the frame in the client area; none when it filled all of it.
+struct PresentedArea {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+std::optional<PresentedArea> presentedDestination();
 // Number of successful Presents since the last reset.
 std::uint32_t presentedFrameCount();
 // Writes the last presented frame as a 32-bit BMP; false when there is none or the file cannot be written.

@@ -166,11 +166,19 @@ TEST_P(PointerMapping, FollowsTheClientAreaWhereItIsNow) {
 
 INSTANTIATE_TEST_SUITE_P(
     MovedAndResized, PointerMapping,
-    ::testing::Values(ClientCase{{100, 50, 1124, 818}, {600, 350}, {500, 300}},    // moved
-                      ClientCase{{0, 0, 2048, 1536}, {1000, 600}, {500, 300}},     // twice the size
-                      ClientCase{{0, 0, 512, 384}, {256, 192}, {512, 384}},        // half the size
-                      ClientCase{{200, 100, 712, 484}, {100, 50}, {0, 0}},         // left of and above it
-                      ClientCase{{200, 100, 712, 484}, {800, 600}, {1023, 767}}),  // beyond it
+    ::testing::Values(ClientCase{{100, 50, 1124, 818}, {600, 350}, {500, 300}},   // moved
+                      ClientCase{{0, 0, 2048, 1536}, {1000, 600}, {500, 300}},    // twice the size
+                      ClientCase{{0, 0, 512, 384}, {256, 192}, {512, 384}},       // half the size
+                      ClientCase{{200, 100, 712, 484}, {100, 50}, {0, 0}},        // left of and above it
+                      ClientCase{{200, 100, 712, 484}, {800, 600}, {1023, 767}},  // beyond it
+                      // Wider than 4 : 3: the picture is 1024 x 768 from x 171, bars beside it.
+                      ClientCase{{0, 0, 1366, 768}, {683, 384}, {512, 384}},
+                      ClientCase{{0, 0, 1366, 768}, {100, 700}, {0, 700}},    // over the left bar
+                      ClientCase{{0, 0, 1366, 768}, {1300, 10}, {1023, 10}},  // over the right bar
+                      // Taller: 800 x 600 from y 200, bars above and below.
+                      ClientCase{{0, 0, 800, 1000}, {400, 500}, {512, 384}},
+                      ClientCase{{0, 0, 800, 1000}, {400, 100}, {512, 0}}),
+
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(InputTest, AClickNeedsTheButtonNewlyDown) {
