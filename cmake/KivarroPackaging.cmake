@@ -19,7 +19,8 @@ else()
   set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A small swordsman runs, jumps and strikes along the snowy floor of a mountain
 level while fifty snowballs roll at him. A snowball met while jumping or
 striking is knocked away and scores; one met otherwise ends the game. The menus
-are played with the mouse, the level with the keyboard.
+are played with the mouse or the keyboard, the level with the keyboard or a
+gamepad.
 .
 The package also holds kivarro-replay, which plays the game without a display
 against a script of timed input and writes frames and state dumps.")
