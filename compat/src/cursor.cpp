@@ -3,16 +3,16 @@
 #include <compat/testing.h>
 #include <windows.h>
 
-#include <fstream>
-#include <iterator>
-#include <vector>
-
+#include "file_bytes.h"
 #include "icon_handle.h"
 #include "reset_hooks.h"
 #include "wide_text.h"
 
 namespace compat {
 namespace {
+
+// The largest image of a cursor file is 256 x 256 pixels, about 270 KB; this holds dozens of them.
+constexpr std::size_t largestCursorFile = 16 * 1024 * 1024;
 
 HCURSOR currentCursor = nullptr;
 int showCount = 0;  // the pointer shows while the count is 0 or more and a cursor is set
@@ -46,11 +46,9 @@ bool cursorFromFileIsSet() {
 HCURSOR WINAPI LoadCursorFromFileW(LPCWSTR lpFileName) {
     using namespace compat;
     if (!lpFileName) return nullptr;
-    std::ifstream file(detail::toUtf8(lpFileName), std::ios::binary);
-    if (!file) return nullptr;
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                                          std::istreambuf_iterator<char>()};
-    auto image = detail::readIconFile(bytes.data(), bytes.size(), 32, 32);
+    const auto bytes = detail::readRegularFile(detail::toUtf8(lpFileName), largestCursorFile);
+    if (!bytes) return nullptr;
+    auto image = detail::readIconFile(bytes->data(), bytes->size(), 32, 32);
     if (!image) return nullptr;
 
     HCURSOR cursor = detail::addIcon(std::move(*image));

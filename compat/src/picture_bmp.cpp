@@ -1,8 +1,6 @@
 #include "picture_bmp.h"
 
-#include <filesystem>
-#include <system_error>
-
+#include "file_bytes.h"
 #include "wide_text.h"
 
 namespace compat::detail {
@@ -60,11 +58,6 @@ D3DFORMAT formatOf(std::uint32_t bitCount, std::uint32_t compression, std::uint3
     return compression == rgb || alphaMask != 0 ? D3DFMT_A8R8G8B8 : D3DFMT_X8R8G8B8;
 }
 
-bool isRegularFile(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(std::filesystem::u8path(path), error);
-}
-
 struct RwCloser {
     void operator()(SDL_RWops* rw) const { SDL_RWclose(rw); }
 };
@@ -95,7 +88,6 @@ Picture decodeStream(SDL_RWops& stream) {
 RwPtr openRegularFile(const wchar_t* path) {
     if (!path) return nullptr;
     const std::string name = toUtf8(path);
-    // A folder opens as a file on some systems and then fails on every read.
     if (!isRegularFile(name)) return nullptr;
     return RwPtr(SDL_RWFromFile(name.c_str(), "rb"));
 }

@@ -42,6 +42,7 @@ WindowsGameOS::WindowsGameOS(Game& game, std::wstring caption, HINSTANCE instanc
                         outer.bottom - outer.top, nullptr, nullptr, instance, nullptr);
 
     blankCursor = LoadCursorFromFileW(L"BlankCursor.cur");
+    if (!blankCursor) game.writeToLog(L"\nBlankCursor.cur cannot be read; the pointer is hidden without it.");
     SetCursor(blankCursor);
     ShowCursor(TRUE);
 
