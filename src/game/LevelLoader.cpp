@@ -31,6 +31,7 @@ constexpr std::array<const wchar_t*, 9> worldPictures = {
     L"textures/world/particles/bigSnowBall.bmp",
     L"textures/world/particles/snowBall.bmp",
 };
+constexpr std::int32_t backgroundPictureCount = 4;  // ids 0 to 3
 constexpr std::int32_t snowCode = 4;
 constexpr std::int32_t iceCode = 5;
 constexpr std::int32_t blankCode = 6;
@@ -81,9 +82,10 @@ bool readPlan(Game& game, const std::wstring& file, const std::vector<std::int32
     plan = LevelPlan{setup[0], setup[1], setup[2], setup[3], setup[4], setup[5], setup[6], setup[7]};
     if (!inRange(game, file, L"the world width", plan.worldWidth, 1, maxWorldWidth, L"pixels") ||
         !inRange(game, file, L"the world height", plan.worldHeight, 1, maxWorldHeight, L"pixels") ||
-        !inRange(game, file, L"the number of background columns", plan.backgroundColumns, 1, maxGridSide,
+        // A background grid may be smaller than the world, down to none at all.
+        !inRange(game, file, L"the number of background columns", plan.backgroundColumns, 0, maxGridSide,
                  L"tiles") ||
-        !inRange(game, file, L"the number of background rows", plan.backgroundRows, 1, maxGridSide,
+        !inRange(game, file, L"the number of background rows", plan.backgroundRows, 0, maxGridSide,
                  L"tiles") ||
         !inRange(game, file, L"the background tile width", plan.backgroundTileWidth, 1, maxTileSize,
                  L"pixels") ||
@@ -124,6 +126,31 @@ bool holdsGrid(Game& game, const std::wstring& file, const wchar_t* grid,
     return false;
 }
 
+// Background cells name a world picture directly; only the four background pictures belong there. (Floor
+// codes other than snow, ice and blank have a meaning of their own: the picture of id 0.)
+bool holdsBackgroundPictures(Game& game, const std::wstring& file, const std::vector<std::int32_t>& values,
+                             std::int32_t columns, std::int32_t rows) {
+    for (std::int32_t row = 0; row < rows; ++row) {
+        for (std::int32_t column = 0; column < columns; ++column) {
+            const std::int32_t value = values[static_cast<std::size_t>(row) * columns + column];
+            if (value >= 0 && value < backgroundPictureCount) continue;
+            reportLevelError(game, L"The level design file " + quoted(file) + L" holds " +
+                                       std::to_wstring(value) + L" in row " + std::to_wstring(row + 1) +
+                                       L", column " + std::to_wstring(column + 1) +
+                                       L" of the background grid. A background cell must be 0, 1, 2 or 3, "
+                                       L"one of the four background pictures.");
+            return false;
+        }
+    }
+    return true;
+}
+
+// The level is played without these pictures (they keep no id and draw nothing); the log names each.
+void logUnreadablePictures(Game& game, TextureManager& textures) {
+    for (const std::wstring& path : textures.takeUnreadablePaths())
+        game.writeToLog(L"\nThe picture " + quoted(path) + L" cannot be read; the game goes on without it.");
+}
+
 }  // namespace
 
 bool loadLevel(Game& game) {
@@ -134,6 +161,10 @@ bool loadLevel(Game& game) {
     world.viewport.screenY = 0;
 
     TextureManager& worldTextures = game.graphics->worldTextureManager();
+    TextureManager& guiTextures = game.graphics->guiTextureManager();
+    // Only what this load cannot read is named below; earlier failures were told when they happened.
+    worldTextures.takeUnreadablePaths();
+    guiTextures.takeUnreadablePaths();
     std::array<std::int32_t, worldPictures.size()> ids{};
     for (std::size_t i = 0; i < worldPictures.size(); ++i) {
         ids[i] = worldTextures.loadTexture(copyWideText(worldPictures[i]));
@@ -148,7 +179,8 @@ bool loadLevel(Game& game) {
     const std::int32_t snowId = ids[snowCode];
     const std::int32_t iceId = ids[iceCode];
     const std::int32_t blankId = ids[blankCode];
-    game.graphics->guiTextureManager().loadTexture(copyWideText(L"textures/gui/overlays/Game_Over.bmp"));
+    guiTextures.loadTexture(copyWideText(L"textures/gui/overlays/Game_Over.bmp"));
+    logUnreadablePictures(game, guiTextures);
 
     if (world.levelFiles.size() < 3) {
         reportLevelError(game, L"The level needs three design files (setup, background, floor), but only " +
@@ -168,6 +200,8 @@ bool loadLevel(Game& game) {
     if (!readPlan(game, world.levelFiles[0], setup, plan) ||
         !holdsGrid(game, world.levelFiles[1], L"background", background, plan.backgroundColumns,
                    plan.backgroundRows) ||
+        !holdsBackgroundPictures(game, world.levelFiles[1], background, plan.backgroundColumns,
+                                 plan.backgroundRows) ||
         !holdsGrid(game, world.levelFiles[2], L"floor", floor, plan.floorColumns(), plan.floorRows())) {
         return false;
     }
@@ -204,5 +238,6 @@ bool loadLevel(Game& game) {
     world.layers.push_back(std::move(floorLayer));
 
     createPlayer(game);
+    logUnreadablePictures(game, worldTextures);
     return true;
 }

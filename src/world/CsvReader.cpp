@@ -53,8 +53,13 @@ std::vector<std::int32_t> readCsvFile(const std::wstring& path) {
     std::ifstream file(std::filesystem::path(path), std::ios::in | std::ios::binary);
     if (!file) return values;
 
+    // Editors such as Notepad start a UTF-8 file with a byte-order mark; it is no part of the first cell.
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
     std::string line;
+    bool firstLine = true;
     while (std::getline(file, line)) {
+        if (firstLine && line.starts_with(byteOrderMark)) line.erase(0, byteOrderMark.size());
+        firstLine = false;
         // A carriage return right before the newline belongs to the line end, not to the line.
         if (!file.eof() && !line.empty() && line.back() == '\r') line.pop_back();
         appendCells(line, values);

@@ -111,6 +111,43 @@ TEST_F(LevelLoading, FloorCodesChooseTheirTiles) {
     EXPECT_FALSE(floor.tiles[3].collidable);
 }
 
+TEST_F(LevelLoading, DesignFilesAsEditorsSaveThemPlay) {
+    struct Case {
+        const char* name;
+        std::string setup, background, floor;
+        std::size_t backgroundTiles;
+    };
+    const Case cases[] = {
+        {"files with a byte-order mark", "\xEF\xBB\xBF" + standardSetup(),
+         "\xEF\xBB\xBF" + standardBackground(), "\xEF\xBB\xBF" + standardFloor(), 96},
+        {"a background grid of no columns", "2048,768,0,6,128,128,64,64\n", "", standardFloor(), 0},
+        {"a background grid of no rows", "2048,768,16,0,128,128,64,64\n", "", standardFloor(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayFixture fixture;
+        fixture.useLevel(c.setup, c.background, c.floor);
+        fixture.start();
+        Game& game = fixture.t->game;
+        ASSERT_EQ(game.currentState, Playing);
+        EXPECT_TRUE(compat::testing::shownMessageBoxes().empty());
+        EXPECT_EQ(game.world->worldWidth, 2048);
+        EXPECT_EQ(layerAt(*game.world, 0).tiles.size(), c.backgroundTiles);
+        EXPECT_EQ(layerAt(*game.world, 1).tiles.size(), 384u);
+        fixture.t->runFrames(1);  // an empty grid draws nothing and reads no tile
+    }
+}
+
+TEST_F(LevelLoading, FloorCodesBeyondTheTableAreTheTileOfIdZero) {
+    useLevel("256,64,1,1,64,64,64,64\n", "2\n", "-7,12,7,2147483647\n");
+    start();
+    ASSERT_EQ(t->game.currentState, Playing);
+    for (const Tile& tile : layerAt(*t->game.world, 1).tiles) {
+        EXPECT_EQ(tile.textureId, 0);
+        EXPECT_FALSE(tile.collidable);
+    }
+}
+
 TEST_F(LevelLoading, AWidthThatIsNoMultipleOfTheFloorTileLeavesAStrip) {
     std::string floor;
     for (int i = 0; i < 14 * 12; ++i) floor += "4,";
@@ -173,6 +210,11 @@ TEST_F(LevelLoading, ALevelThatCannotBeBuiltIsReportedAndNotPlayed) {
         {"a huge floor grid", "100000,10000,16,6,128,128,1,1\n", bg, fl, 3, nullptr, L"Setup.csv",
          L"floor grid of 100000 x 10000"},
         {"only two files registered", standardSetup(), bg, fl, 2, nullptr, L"three design files", L"only 2"},
+        {"a negative background cell", standardSetup(), "0,1,2,3,-7\n" + bg, fl, 3, nullptr,
+         L"Background.csv", L"holds -7 in row 1, column 5 of the background grid"},
+        {"a background cell naming a picture of another layer", standardSetup(),
+         bg.substr(0, bg.find('\n') + 1) + "3,2,12\n" + bg, fl, 3, nullptr, L"Background.csv",
+         L"holds 12 in row 2, column 3"},
         {"a world picture fails to load", standardSetup(), bg, fl, 3, L"textures/world/tiles/snow.bmp",
          L"textures/world/tiles/snow.bmp", L"cannot be read"},
     };

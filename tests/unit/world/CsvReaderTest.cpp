@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 #include <vector>
 
 #include "../play/LevelFixture.h"
@@ -30,6 +31,15 @@ TEST(CsvReader, ReadsEveryCellAsTheDesignFilesNeed) {
          "2147483647,2147483648,-2147483648,-2147483649,99999999999999999999\n",
          {INT_MAX, INT_MAX, INT_MIN, INT_MIN, INT_MAX}},
         {"an empty file", "", {}},
+        {"a byte-order mark, as Notepad saves",
+         "\xEF\xBB\xBF"
+         "1024,768\r\n",
+         {1024, 768}},
+        {"a byte-order mark is skipped at the start only",
+         "1\n\xEF\xBB\xBF"
+         "2\n",
+         {1, 0}},
+        {"a file of a byte-order mark alone", "\xEF\xBB\xBF", {}},
     };
     DesignFolder folder;
     for (const Case& c : cases) {
@@ -42,4 +52,10 @@ TEST(CsvReader, AMissingFileReadsAsAnEmptyList) {
     DesignFolder folder;
     EXPECT_TRUE(readCsvFile(folder.pathOf("no-such-file.csv")).empty());
     EXPECT_TRUE(readCsvFile(L"").empty());
+}
+
+TEST(CsvReader, AFolderReadsAsAnEmptyList) {
+    DesignFolder folder;
+    std::filesystem::create_directory(folder.pathOf("folder.csv"));
+    EXPECT_TRUE(readCsvFile(folder.pathOf("folder.csv")).empty());
 }
