@@ -23,7 +23,12 @@ bool DirectXTextureManager::loadPicture(const std::wstring& path, OnUnreadable o
 }
 
 std::int32_t DirectXTextureManager::loadTexture(const std::wstring& path) {
-    if (!loadPicture(path, OnUnreadable::KeepTexture)) return -1;
+    if (!loadPicture(path, OnUnreadable::KeepTexture)) {
+        noteUnreadable(path);
+        return -1;
+    }
+    // A picture whose header reads but whose pixels do not keeps its id and draws nothing.
+    if (!textures[path]) noteUnreadable(path);
     return registerTexturePath(path);
 }
 

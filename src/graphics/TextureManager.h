@@ -25,7 +25,16 @@ public:
 
     const std::vector<std::wstring>& getTexturePaths() const { return texturePaths; }
 
+    // The paths whose pictures could not be read since the last call, in the order they were asked for, so
+    // that the caller can say which pictures are missing.
+    std::vector<std::wstring> takeUnreadablePaths();
+
 protected:
+    void noteUnreadable(const std::wstring& path) { unreadablePaths.push_back(path); }
+
     GameGraphics& graphics;
     std::vector<std::wstring> texturePaths;
+
+private:
+    std::vector<std::wstring> unreadablePaths;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/CopyWideText.h"
 #include "core/Game.h"
@@ -18,6 +19,19 @@ void reportStartUpFailure(Game& game, const std::wstring& text) {
     std::fprintf(stderr, "Kivarro: %ls\n", text.c_str());
     game.writeToLog(L"\n" + text);
     MessageBoxW(nullptr, text.c_str(), L"Kivarro cannot start", MB_OK | MB_ICONERROR);
+}
+
+// The menus still work without their pictures, but an empty grey screen would leave the player guessing.
+void reportUnreadableMenuPictures(Game& game) {
+    const std::vector<std::wstring> unreadable = game.graphics->guiTextureManager().takeUnreadablePaths();
+    if (unreadable.empty()) return;
+    const std::wstring text =
+        std::to_wstring(unreadable.size()) +
+        (unreadable.size() == 1 ? L" picture of the menus cannot be read: \""
+                                : L" pictures of the menus cannot be read, the first \"") +
+        unreadable.front() + L"\". The game goes on without them.";
+    std::fprintf(stderr, "Kivarro: %ls\n", text.c_str());
+    MessageBoxW(nullptr, text.c_str(), L"Kivarro: pictures are missing", MB_OK | MB_ICONWARNING);
 }
 
 }  // namespace
@@ -50,6 +64,7 @@ std::unique_ptr<Game> startKivarro(HINSTANCE instance, int showCommand,
     auto input = std::make_unique<WindowsGameInput>(os->windowHandle);
     auto timer = std::make_unique<WindowsGameTimer>();
     assembleGame(*game, GameServices{std::move(os), std::move(graphics), std::move(input), std::move(timer)});
+    reportUnreadableMenuPictures(*game);
     return game;
 }
 

@@ -2,6 +2,9 @@
 
 std::int32_t FakeTextureManager::loadTexture(const std::wstring& path) {
     loadCalls.push_back(path);
-    if (failingPaths.count(path)) return -1;
+    if (failingPaths.count(path)) {
+        noteUnreadable(path);
+        return -1;
+    }
     return registerTexturePath(path);
 }

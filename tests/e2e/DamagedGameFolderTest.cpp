@@ -1,0 +1,137 @@
+// The game started on a copy of its folder in which a file was damaged: a cursor or picture that cannot be
+// read costs that file only, and the player or the log is told.
+#include <compat/testing.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "core/EventHandlers.h"
+#include "core/Game.h"
+#include "platform/KivarroStartUp.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DamagedGameFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        for (const char* part : {"textures", "design", "BlankCursor.cur"})
+            fs::copy(fs::path(KIVARRO_GAME_DIR) / part, folder / part, fs::copy_options::recursive);
+        fs::current_path(folder);
+        compat::setHostMode(compat::HostMode::Headless);
+        compat::testing::resetAll();
+    }
+    void TearDown() override {
+        compat::testing::resetAll();
+        fs::current_path(previous);
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    // Makes the file a folder: it exists, opens on Linux, and fails on every read.
+    void makeFolder(const fs::path& file) const {
+        fs::remove(folder / file);
+        fs::create_directory(folder / file);
+    }
+    void overwrite(const fs::path& file, const std::string& bytes) const {
+        std::ofstream(folder / file, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    std::string log() const {
+        std::ifstream file(folder / "DebugOutput.txt", std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    fs::path previous = fs::current_path();
+    fs::path folder = fs::temp_directory_path() / ("kivarro-damaged-" + std::to_string(::getpid()));
+};
+
+TEST_F(DamagedGameFolder, ACursorFileThatCannotBeReadHidesThePointerAndIsLogged) {
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"a folder", [this] { makeFolder("BlankCursor.cur"); }},
+        {"empty", [this] { overwrite("BlankCursor.cur", ""); }},
+        {"not a cursor", [this] { overwrite("BlankCursor.cur", "\x00\x00\x02\x00\xFF\xFF garbage"); }},
+        {"missing", [this] { fs::remove(folder / "BlankCursor.cur"); }},
+    };
+    for (const auto& [what, damage] : damages) {
+        SCOPED_TRACE(what);
+        fs::remove_all(folder / "BlankCursor.cur");
+        fs::copy(fs::path(KIVARRO_GAME_DIR) / "BlankCursor.cur", folder / "BlankCursor.cur");
+        damage();
+        compat::testing::resetAll();
+        auto game = startKivarro(nullptr, SW_SHOWDEFAULT);
+        ASSERT_TRUE(game);
+        EXPECT_EQ(game->currentState, MainMenu);
+        EXPECT_FALSE(compat::testing::cursorFromFileIsSet());
+        EXPECT_TRUE(compat::testing::shownMessageBoxes().empty());
+        EXPECT_NE(log().find("\nBlankCursor.cur cannot be read"), std::string::npos) << log();
+        game->runPass();
+    }
+}
+
+TEST_F(DamagedGameFolder, UnreadableMenuPicturesAreToldOnceAtStartUp) {
+    const fs::path splash = "textures/gui/overlays/Kivarro_Splash.bmp";
+    makeFolder(splash);
+    overwrite("textures/gui/buttons/start_game.bmp", "BM not a picture");
+    compat::testing::scriptMessageBoxAnswer(IDOK);
+    ::testing::internal::CaptureStderr();
+    auto game = startKivarro(nullptr, SW_SHOWDEFAULT);
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->currentState, MainMenu);
+
+    const auto& boxes = compat::testing::shownMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].style & 0x0F, static_cast<unsigned>(MB_OK));
+    const std::wstring& text = boxes[0].text;
+    EXPECT_EQ(text.rfind(L"2 pictures of the menus cannot be read", 0), 0u) << testing::PrintToString(text);
+    const bool namesOne = text.find(splash.wstring()) != std::wstring::npos ||
+                          text.find(L"textures/gui/buttons/start_game.bmp") != std::wstring::npos;
+    EXPECT_TRUE(namesOne) << testing::PrintToString(text);
+    EXPECT_NE(errors.find("2 pictures of the menus cannot be read"), std::string::npos) << errors;
+    EXPECT_EQ(log().find("menus cannot be read"), std::string::npos) << "the log keeps its start-up lines";
+
+    game->runPass();
+    EXPECT_EQ(compat::testing::shownMessageBoxes().size(), 1u) << "said once";
+}
+
+TEST_F(DamagedGameFolder, AnIntactFolderStartsWithoutAWord) {
+    ::testing::internal::CaptureStderr();
+    auto game = startKivarro(nullptr, SW_SHOWDEFAULT);
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(game);
+    EXPECT_TRUE(compat::testing::shownMessageBoxes().empty());
+    EXPECT_EQ(errors, "");
+    EXPECT_EQ(log().find("cannot be read"), std::string::npos) << log();
+}
+
+TEST_F(DamagedGameFolder, UnreadablePlayerAndGameOverPicturesAreNamedWhenTheLevelLoads) {
+    const char* frame = "textures/world/sprites/zero/zero_0_3.bmp";
+    const char* gameOver = "textures/gui/overlays/Game_Over.bmp";
+    makeFolder(frame);
+    overwrite(gameOver, "");
+    auto game = startKivarro(nullptr, SW_SHOWDEFAULT);
+    ASSERT_TRUE(game);
+    game->buttonHandler->handleCommand(*game, L"Start");
+    EXPECT_EQ(game->currentState, Playing);
+    const std::string text = log();
+    for (const char* picture : {frame, gameOver}) {
+        EXPECT_NE(text.find(std::string("\nThe picture \"") + picture + "\" cannot be read"),
+                  std::string::npos)
+            << text;
+    }
+    game->runPass();
+    EXPECT_EQ(game->currentState, Playing);
+}
+
+}  // namespace
