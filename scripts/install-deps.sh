@@ -14,6 +14,7 @@ test_packages=(
   g++-mingw-w64-x86-64 mingw-w64-x86-64-dev
   xvfb openbox xdotool x11-apps x11-utils imagemagick
   desktop-file-utils appstream lintian dpkg-dev
+  clang libclang-rt-14-dev
 )
 
 packages=("${game_packages[@]}")

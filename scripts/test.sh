@@ -9,6 +9,10 @@ for preset in ci ci-sanitize; do
   cmake --build --preset "$preset" -j "$(nproc)"
   ctest --preset "$preset"
 done
+# The readers under libFuzzer, the five targets side by side for a minute each.
+cmake --preset fuzz
+cmake --build --preset fuzz -j "$(nproc)"
+ctest --preset fuzz
 # The same sources against the real Windows headers: kivarro.exe, with the icons the ci build drew.
 cmake --preset cross
 cmake --build --preset cross -j "$(nproc)"
