@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "unit/graphics_d3d/HeadlessPictures.h"
+#include "unit/compat_d3d/HeadlessDeviceFixture.h"
 
 namespace {
 
@@ -66,43 +66,13 @@ struct HeaderCase {
     int height = 0;
 };
 
-class BmpHeader : public ::testing::TestWithParam<HeaderCase> {
+class BmpHeader : public HeadlessDeviceFixture<::testing::TestWithParam<HeaderCase>> {
 protected:
-    void SetUp() override {
-        compat::setHostMode(compat::HostMode::Headless);
-        compat::testing::resetAll();
-        d3d = Direct3DCreate9(D3D_SDK_VERSION);
-        ASSERT_NE(d3d, nullptr);
-        D3DPRESENT_PARAMETERS parameters{};
-        parameters.BackBufferWidth = 1024;
-        parameters.BackBufferHeight = 768;
-        parameters.BackBufferFormat = D3DFMT_X8R8G8B8;
-        parameters.SwapEffect = D3DSWAPEFFECT_FLIP;
-        parameters.Windowed = TRUE;
-        ASSERT_EQ(d3d->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, nullptr,
-                                    D3DCREATE_HARDWARE_VERTEXPROCESSING, &parameters, &device),
-                  D3D_OK);
-    }
-    void TearDown() override {
-        if (device) device->Release();
-        if (d3d) d3d->Release();
-        compat::testing::resetAll();
-    }
     void write(const Bytes& bytes) {
         std::ofstream out(scratch.path() / "picture.bmp", std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    IDirect3DTexture9* load(const wchar_t* path, D3DXIMAGE_INFO* info) {
-        IDirect3DTexture9* texture = nullptr;
-        D3DXCreateTextureFromFileExW(device, path, D3DX_DEFAULT_NONPOW2, D3DX_DEFAULT_NONPOW2, 1, 0,
-                                     D3DFMT_UNKNOWN, D3DPOOL_DEFAULT, D3DX_DEFAULT, D3DX_DEFAULT, 0, info,
-                                     nullptr, &texture);
-        return texture;
-    }
-
-    headless::ScratchFolder scratch{"bmp-header"};
-    IDirect3D9* d3d = nullptr;
-    IDirect3DDevice9* device = nullptr;
+    IDirect3DTexture9* load(const wchar_t* path, D3DXIMAGE_INFO* info) { return loadPicture(path, 0, info); }
 };
 
 TEST_P(BmpHeader, IsReadOnlyWhenSound) {
