@@ -17,6 +17,7 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 #define WS_MINIMIZEBOX 0x00020000L
 #define WS_MAXIMIZEBOX 0x00010000L
 #define WS_VISIBLE 0x10000000L
+#define WS_POPUP 0x80000000L
 #define WS_OVERLAPPEDWINDOW \
     (WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)
 
@@ -42,6 +43,9 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 #define WM_ACTIVATEAPP 0x001C
 #define WM_WINDOWPOSCHANGED 0x0047
 #define WM_NCMOUSELEAVE 0x02A2
+#define WM_KEYDOWN 0x0100
+#define WM_SYSKEYDOWN 0x0104
+#define WM_SYSCHAR 0x0106
 
 #define WA_INACTIVE 0
 #define WA_ACTIVE 1
@@ -63,6 +67,8 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 #define VK_MBUTTON 0x04
 #define VK_TAB 0x09
 #define VK_RETURN 0x0D
+#define VK_MENU 0x12
+#define VK_F11 0x7A
 #define VK_SHIFT 0x10
 #define VK_ESCAPE 0x1B
 #define VK_SPACE 0x20
@@ -110,6 +116,22 @@ typedef struct tagWINDOWINFO {
     WORD wCreatorVersion;
 } WINDOWINFO, *PWINDOWINFO;
 
+typedef struct tagMONITORINFO {
+    DWORD cbSize;
+    RECT rcMonitor;
+    RECT rcWork;
+    DWORD dwFlags;
+} MONITORINFO, *LPMONITORINFO;
+
+#define MONITOR_DEFAULTTONEAREST 0x00000002
+#define GWL_STYLE (-16)
+#define HWND_TOP ((HWND)0)
+#define SWP_NOSIZE 0x0001
+#define SWP_NOMOVE 0x0002
+#define SWP_NOZORDER 0x0004
+#define SWP_NOACTIVATE 0x0010
+#define SWP_FRAMECHANGED 0x0020
+
 // The window class and the window.
 ATOM WINAPI RegisterClassExW(const WNDCLASSEXW* lpwcx);
 HWND WINAPI CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, LPCWSTR lpWindowName, DWORD dwStyle, int X,
@@ -123,6 +145,13 @@ BOOL WINAPI ScreenToClient(HWND hWnd, LPPOINT lpPoint);
 HWND WINAPI GetForegroundWindow(void);
 // The thread's window that has the focus, the owner of the game's message boxes.
 HWND WINAPI GetActiveWindow(void);
+// Placing the window on its screen, and switching it between framed and full screen.
+BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT lpRect);
+BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy, UINT uFlags);
+LONG_PTR WINAPI GetWindowLongPtrW(HWND hWnd, int nIndex);
+LONG_PTR WINAPI SetWindowLongPtrW(HWND hWnd, int nIndex, LONG_PTR dwNewLong);
+HMONITOR WINAPI MonitorFromWindow(HWND hwnd, DWORD dwFlags);
+BOOL WINAPI GetMonitorInfoW(HMONITOR hMonitor, LPMONITORINFO lpmi);
 
 // Messages and the window procedure.
 LRESULT WINAPI DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);

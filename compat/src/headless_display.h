@@ -4,7 +4,6 @@
 
 #include <compat/testing.h>
 #include <d3d9.h>
-
 #include <windows.h>
 
 #include <cstdint>

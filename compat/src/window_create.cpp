@@ -19,6 +19,7 @@ namespace compat {
 namespace {
 
 bool failCreation = false;
+RECT screen{0, 0, 1024, 768};
 
 void explainMissingDisplay() {
     std::fprintf(
@@ -49,6 +50,25 @@ bool startVideo() {
     return true;
 }
 
+}  // namespace
+
+namespace detail {
+// A window manager frames a new window a moment after it is mapped; until then its frame and place are
+// unknown, and a window placed on the screen would be placed without its title bar. Without a window
+// manager there is never a frame: a short wait.
+void awaitFrame(const Window& window) {
+    const Uint32 start = SDL_GetTicks();
+    int top = 0;
+    while (SDL_GetTicks() - start < 500) {
+        SDL_PumpEvents();
+        if (SDL_GetWindowBordersSize(window.sdl, &top, nullptr, nullptr, nullptr) == 0 && top > 0) return;
+        SDL_Delay(10);
+    }
+}
+}  // namespace detail
+
+namespace {
+
 bool createSdlWindow(detail::Window& window, int x, int y, int width, int height) {
     if (!startVideo()) return false;
     Uint32 flags = SDL_WINDOW_HIDDEN;
@@ -75,8 +95,13 @@ bool displayNamed() {
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
 }
 
+RECT& headlessScreen() {
+    return screen;
+}
+
 void resetWindowCreation() {
     failCreation = false;
+    screen = RECT{0, 0, 1024, 768};
 }
 }  // namespace detail
 
@@ -87,6 +112,10 @@ void failWindowCreation(bool fail) {
 
 void setWindowFocus(bool focused) {
     if (detail::Window* window = detail::newestWindow()) window->headlessFocus = focused;
+}
+
+void setScreen(int width, int height) {
+    screen = RECT{0, 0, width, height};
 }
 
 void setClientArea(int left, int top, int width, int height) {
@@ -151,6 +180,7 @@ BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
     }
     if (window->sdl) {
         SDL_ShowWindow(window->sdl);
+        if (!wasVisible) detail::awaitFrame(*window);
         if (nCmdShow == SW_SHOWMAXIMIZED) SDL_MaximizeWindow(window->sdl);
         if (nCmdShow == SW_SHOWMINIMIZED || nCmdShow == SW_MINIMIZE) SDL_MinimizeWindow(window->sdl);
         SDL_RaiseWindow(window->sdl);

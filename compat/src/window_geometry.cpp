@@ -7,16 +7,29 @@
 #include "window_handle.h"
 
 namespace compat {
-namespace {
+namespace detail {
 
-// The client area in screen coordinates.
-RECT clientOnScreen(const detail::Window& window) {
+RECT clientOnScreen(const Window& window) {
     if (!window.sdl) return window.headlessClient;
     int x = 0, y = 0, width = 0, height = 0;
     SDL_GetWindowPosition(window.sdl, &x, &y);
     SDL_GetWindowSize(window.sdl, &width, &height);
     return RECT{x, y, x + width, y + height};
 }
+
+RECT frameOf(const Window& window) {
+    // A window without a caption has no frame, even while the window manager still takes its old one away.
+    if (!(window.style & WS_CAPTION)) return RECT{0, 0, 0, 0};
+    // SDL reads 0 until a window manager has framed the window.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (window.sdl) SDL_GetWindowBordersSize(window.sdl, &top, &left, &bottom, &right);
+    return RECT{left, top, right, bottom};
+}
+
+}  // namespace detail
+
+namespace {
+using detail::clientOnScreen;
 
 bool hasFocus(const detail::Window& window) {
     if (!window.sdl) return window.headlessFocus;
@@ -30,19 +43,15 @@ BOOL WINAPI GetWindowInfo(HWND hwnd, PWINDOWINFO pwi) {
     using namespace compat;
     detail::Window* window = detail::windowFromHandle(hwnd);
     if (!window || !pwi) return FALSE;
-    const RECT client = clientOnScreen(*window);
-    // SDL reads 0 until a window manager has framed the window.
-    int top = 0, left = 0, bottom = 0, right = 0;
-    if (window->sdl) SDL_GetWindowBordersSize(window->sdl, &top, &left, &bottom, &right);
-
+    const RECT frame = detail::frameOf(*window);
     pwi->cbSize = sizeof(WINDOWINFO);
-    pwi->rcClient = client;
-    pwi->rcWindow = RECT{client.left - left, client.top - top, client.right + right, client.bottom + bottom};
+    pwi->rcClient = clientOnScreen(*window);
+    GetWindowRect(hwnd, &pwi->rcWindow);
     pwi->dwStyle = window->style | (window->visible ? WS_VISIBLE : 0);
     pwi->dwExStyle = 0;
     pwi->dwWindowStatus = hasFocus(*window) ? 1 : 0;  // WS_ACTIVECAPTION
-    pwi->cxWindowBorders = static_cast<UINT>(left);
-    pwi->cyWindowBorders = static_cast<UINT>(bottom);
+    pwi->cxWindowBorders = static_cast<UINT>(frame.left);
+    pwi->cyWindowBorders = static_cast<UINT>(frame.bottom);
     const detail::WindowClass* windowClass = detail::findWindowClass(window->className.c_str());
     pwi->atomWindowType = windowClass ? windowClass->atom : 0;
     pwi->wCreatorVersion = 0x0400;

@@ -58,6 +58,20 @@ void translateQuit() {
     if (Window* window = newestWindow()) postToQueue(handleOf(window), WM_CLOSE, 0, 0);
 }
 
+// Only the keys the window procedure acts on become messages; the game polls the rest, and a message per
+// key would back up a queue that is emptied one message a frame.
+void translateKey(const SDL_KeyboardEvent& event) {
+    Window* window = windowFromSdlId(event.windowID);
+    if (!window || event.repeat) return;
+    const bool alt = (event.keysym.mod & KMOD_ALT) != 0;
+    if (event.keysym.scancode == SDL_SCANCODE_F11) {
+        postToQueue(handleOf(window), alt ? WM_SYSKEYDOWN : WM_KEYDOWN, VK_F11, 0);
+    } else if (alt && (event.keysym.scancode == SDL_SCANCODE_RETURN ||
+                       event.keysym.scancode == SDL_SCANCODE_KP_ENTER)) {
+        postToQueue(handleOf(window), WM_SYSKEYDOWN, VK_RETURN, LPARAM{1} << 29);  // bit 29: Alt is down
+    }
+}
+
 void translateMotion(const SDL_MouseMotionEvent& event) {
     if (Window* window = windowFromSdlId(event.windowID)) notePointerMotion(window->sdl, event.x, event.y);
 }
@@ -74,6 +88,9 @@ void pumpSdlEvents() {
                 break;
             case SDL_QUIT:
                 translateQuit();
+                break;
+            case SDL_KEYDOWN:
+                translateKey(event.key);
                 break;
             case SDL_MOUSEMOTION:
                 translateMotion(event.motion);
@@ -125,6 +142,12 @@ void resetMessageQueue() {
 }  // namespace compat::detail
 
 namespace compat::testing {
+void pressWindowKey(int virtualKey, bool alt) {
+    if (detail::Window* window = detail::newestWindow()) {
+        detail::postToQueue(detail::handleOf(window), alt ? WM_SYSKEYDOWN : WM_KEYDOWN,
+                            static_cast<WPARAM>(virtualKey), alt ? (LPARAM{1} << 29) : 0);
+    }
+}
 void closeWindow() {
     if (detail::Window* window = detail::newestWindow()) {
         detail::postToQueue(detail::handleOf(window), WM_CLOSE, 0, 0);

@@ -36,13 +36,12 @@ void reportUnreadableMenuPictures(Game& game) {
 
 }  // namespace
 
-std::unique_ptr<Game> startKivarro(HINSTANCE instance, int showCommand,
-                                   [[maybe_unused]] const CommandLine& commandLine,
+std::unique_ptr<Game> startKivarro(HINSTANCE instance, int showCommand, const CommandLine& commandLine,
                                    const std::wstring& logFile) {
     auto game = std::make_unique<Game>(logFile);
     const std::wstring caption = copyWideText(L"Kivarro");
 
-    auto os = std::make_unique<WindowsGameOS>(*game, caption, instance, showCommand);
+    auto os = std::make_unique<WindowsGameOS>(*game, caption, instance, showCommand, commandLine.fullScreen);
     if (!os->windowHandle) {
         reportStartUpFailure(*game, L"The game window cannot be opened.");
         return nullptr;

@@ -1,10 +1,12 @@
 #include "platform/WindowsGameOS.h"
 
 #include "core/Game.h"
+#include "platform/WindowPlacement.h"
 
 namespace {
 // The window procedure receives no pointer to our objects.
 Game* activeGame = nullptr;
+WindowsGameOS* activeOS = nullptr;
 HCURSOR blankCursor = nullptr;
 
 // The class has no cursor of its own, so the blank one is put back whenever the system may have shown
@@ -15,9 +17,11 @@ void restoreBlankCursor() {
 }
 }  // namespace
 
-WindowsGameOS::WindowsGameOS(Game& game, std::wstring caption, HINSTANCE instance, int showCommand)
+WindowsGameOS::WindowsGameOS(Game& game, std::wstring caption, HINSTANCE instance, int showCommand,
+                             bool startFullScreen)
     : caption(std::move(caption)) {
     activeGame = &game;
+    activeOS = this;
 
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(WNDCLASSEXW);
@@ -34,7 +38,7 @@ WindowsGameOS::WindowsGameOS(Game& game, std::wstring caption, HINSTANCE instanc
     RegisterClassExW(&windowClass);
 
     // The client area is the game's 1024 x 768 screen; the frame comes on top of it.
-    constexpr DWORD style = WS_OVERLAPPEDWINDOW;
+    constexpr DWORD style = windowStyle;
     RECT outer{0, 0, clientWidth, clientHeight};
     AdjustWindowRectEx(&outer, style, FALSE, 0);
     windowHandle =
@@ -46,7 +50,11 @@ WindowsGameOS::WindowsGameOS(Game& game, std::wstring caption, HINSTANCE instanc
     SetCursor(blankCursor);
     ShowCursor(TRUE);
 
+    if (windowHandle) fitToScreen();
     ShowWindow(windowHandle, showCommand);
+    // Where the window manager draws the frame outside the client area, its size is known only now.
+    if (windowHandle) fitToScreen();
+    if (windowHandle && startFullScreen) toggleFullScreen();
     windowInfo.cbSize = sizeof(WINDOWINFO);
     GetWindowInfo(windowHandle, &windowInfo);
 }
@@ -71,6 +79,21 @@ LRESULT CALLBACK WindowsGameOS::windowProc(HWND window, UINT message, WPARAM wPa
             if (activeGame->os) activeGame->os->requestShutdown();
             PostQuitMessage(0);
             return 0;
+        case WM_KEYDOWN:
+            if (wParam == VK_F11 && activeOS) {
+                activeOS->toggleFullScreen();
+                return 0;
+            }
+            break;
+        case WM_SYSKEYDOWN:
+            if ((wParam == VK_RETURN || wParam == VK_F11) && activeOS) {
+                activeOS->toggleFullScreen();
+                return 0;
+            }
+            break;
+        case WM_SYSCHAR:
+            if (wParam == L'\r') return 0;  // Alt+Enter is ours: no beep
+            break;
         case WM_ACTIVATE:
         case WM_ACTIVATEAPP:
         case WM_WINDOWPOSCHANGED:
@@ -81,4 +104,44 @@ LRESULT CALLBACK WindowsGameOS::windowProc(HWND window, UINT message, WPARAM wPa
             break;
     }
     return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void WindowsGameOS::fitToScreen() {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(MONITORINFO);
+    if (!GetMonitorInfoW(MonitorFromWindow(windowHandle, MONITOR_DEFAULTTONEAREST), &monitor)) return;
+    RECT outer{}, client{};
+    if (!GetWindowRect(windowHandle, &outer) || !GetClientRect(windowHandle, &client)) return;
+    const LONG frameWidth = (outer.right - outer.left) - (client.right - client.left);
+    const LONG frameHeight = (outer.bottom - outer.top) - (client.bottom - client.top);
+    const RECT placed = placeWindow(monitor.rcWork, frameWidth, frameHeight);
+    if (placed.left == outer.left && placed.top == outer.top && placed.right == outer.right &&
+        placed.bottom == outer.bottom) {
+        return;
+    }
+    SetWindowPos(windowHandle, nullptr, placed.left, placed.top, placed.right - placed.left,
+                 placed.bottom - placed.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void WindowsGameOS::toggleFullScreen() {
+    if (!fullScreen) {
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof(MONITORINFO);
+        if (!GetMonitorInfoW(MonitorFromWindow(windowHandle, MONITOR_DEFAULTTONEAREST), &monitor)) return;
+        WINDOWINFO now{};
+        now.cbSize = sizeof(WINDOWINFO);
+        GetWindowInfo(windowHandle, &now);
+        windowedClient = now.rcClient;
+        SetWindowLongPtrW(windowHandle, GWL_STYLE, static_cast<LONG_PTR>(WS_POPUP | WS_VISIBLE));
+        const RECT& screen = monitor.rcMonitor;
+        SetWindowPos(windowHandle, HWND_TOP, screen.left, screen.top, screen.right - screen.left,
+                     screen.bottom - screen.top, SWP_FRAMECHANGED);
+    } else {
+        SetWindowLongPtrW(windowHandle, GWL_STYLE, static_cast<LONG_PTR>(windowStyle | WS_VISIBLE));
+        RECT outer = windowedClient;
+        AdjustWindowRectEx(&outer, windowStyle, FALSE, 0);
+        SetWindowPos(windowHandle, nullptr, outer.left, outer.top, outer.right - outer.left,
+                     outer.bottom - outer.top, SWP_NOZORDER | SWP_FRAMECHANGED);
+    }
+    fullScreen = !fullScreen;
 }

@@ -12,12 +12,18 @@ class Game;
 // frame, its destruction turned into the Exiting state.
 class WindowsGameOS : public GameOS {
 public:
-    WindowsGameOS(Game& game, std::wstring caption, HINSTANCE instance, int showCommand);
+    WindowsGameOS(Game& game, std::wstring caption, HINSTANCE instance, int showCommand,
+                  bool fullScreen = false);
 
     void requestShutdown() override;
     void pumpMessages() override;
 
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    // F11 and Alt+Enter: a borderless window over the whole monitor, and back to the framed window where
+    // it was.
+    void toggleFullScreen();
+    bool isFullScreen() const { return fullScreen; }
 
     // Null when the window could not be created.
     HWND windowHandle = nullptr;
@@ -25,8 +31,16 @@ public:
     WINDOWINFO windowInfo{};
     std::wstring caption;
 
+    static constexpr DWORD windowStyle = WS_OVERLAPPEDWINDOW;
     static constexpr LONG clientWidth = 1024;
     static constexpr LONG clientHeight = 768;
     static constexpr int largeIconId = 107;
     static constexpr int smallIconId = 108;
+
+private:
+    // Centred in the monitor's usable area, scaled down where the framed 1024 x 768 would not fit.
+    void fitToScreen();
+
+    bool fullScreen = false;
+    RECT windowedClient{};  // where the framed window's client area was before full screen
 };

@@ -49,6 +49,11 @@ void setPointer(int x, int y);
 void setWindowFocus(bool focused);
 // Moves or resizes the newest window's client area, as a player dragging its frame would.
 void setClientArea(int left, int top, int width, int height);
+// The headless screen's size, which is also its usable area: 1024 x 768 unless set.
+void setScreen(int width, int height);
+// A key the window procedure acts on (F11, Alt+Enter) pressed over the newest window: its WM_KEYDOWN, or
+// WM_SYSKEYDOWN with Alt, goes through the queue.
+void pressWindowKey(int virtualKey, bool alt);
 // The player closes the newest window: it receives WM_CLOSE through the queue.
 void closeWindow();
 // While set, CreateWindowExW fails, as it does when no display can be opened.
