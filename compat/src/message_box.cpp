@@ -78,6 +78,9 @@ void scriptMessageBoxAnswer(int answer) {
 std::size_t pendingMessageBoxAnswers() {
     return scriptedAnswers.size();
 }
+void discardMessageBoxAnswers() {
+    scriptedAnswers.clear();
+}
 const std::vector<ShownMessageBox>& shownMessageBoxes() {
     return shownBoxes;
 }

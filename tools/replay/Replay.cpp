@@ -126,10 +126,7 @@ void Replay::beginPass() {
     if (stopRequested) return;
     if (passCount > 0) {
         finishPass(passCount);
-        const bool stopHere = std::any_of(
-            script.events.begin(), script.events.end(),
-            [&](const Event& event) { return event.pass == passCount && holds<StopEvent>(event); });
-        if (stopHere) {
+        if (endsAfter(passCount)) {
             // The loop ends after this pass, which the replay no longer looks at.
             stopRequested = true;
             theGame->changeState(Exiting);
@@ -138,7 +135,25 @@ void Replay::beginPass() {
     }
     ++passCount;
     lastFrame = FrameFacts{passCount, 0, 0};
-    applyInputs(passCount);
+    currentEvents = eventsOfPass(passCount);
+    applyInputs();
+}
+
+// A script without a stop or close still ends: after the pass that follows its last event.
+bool Replay::endsAfter(std::uint32_t pass) const {
+    const std::uint32_t lastScripted = script.events.empty() ? 0 : script.events.back().pass;
+    if (pass > lastScripted) return true;
+    return std::any_of(script.events.begin() + currentEvents.first,
+                       script.events.begin() + currentEvents.last, holds<StopEvent>);
+}
+
+Replay::PassEvents Replay::eventsOfPass(std::uint32_t pass) const {
+    // Passes only go on, and the events are in pass order: each pass starts where the one before ended.
+    PassEvents found{currentEvents.last, currentEvents.last};
+    while (found.first < script.events.size() && script.events[found.first].pass < pass) ++found.first;
+    found.last = found.first;
+    while (found.last < script.events.size() && script.events[found.last].pass == pass) ++found.last;
+    return found;
 }
 
 void Replay::beforeDrawing() {
@@ -146,10 +161,9 @@ void Replay::beforeDrawing() {
     lastFrame.worldItemsDrawn = theGame->graphics->worldRenderList().size();
 }
 
-void Replay::applyInputs(std::uint32_t pass) {
+void Replay::applyInputs() {
     using namespace compat::testing;
-    for (const Event& event : script.events) {
-        if (event.pass != pass) continue;
+    for (std::size_t i = currentEvents.first; i < currentEvents.last; ++i) {
         std::visit(
             [&](const auto& action) {
                 using Action = std::decay_t<decltype(action)>;
@@ -161,30 +175,48 @@ void Replay::applyInputs(std::uint32_t pass) {
                     scriptMessageBoxAnswer(action.answer);
                 } else if constexpr (std::is_same_v<Action, DeviceEvent>) {
                     injectDeviceState(action.state);
+                } else if constexpr (std::is_same_v<Action, DeviceHookEvent>) {
+                    if (action.hook == DeviceHookEvent::RefuseResets) refuseResets(action.on);
+                    if (action.hook == DeviceHookEvent::FailCreation) failDeviceCreation(action.on);
                 } else if constexpr (std::is_same_v<Action, CloseEvent>) {
                     closeWindow();
                 }
             },
-            event.action);
+            script.events[i].action);
     }
 }
 
 void Replay::finishPass(std::uint32_t pass) {
     if (pass == 0) return;
     if (afterPass) afterPass(*theGame, lastFrame);
-    for (const Event& event : script.events) {
-        if (event.pass != pass) continue;
-        if (const auto* shot = std::get_if<ShotEvent>(&event.action)) {
+    for (std::size_t i = currentEvents.first; i < currentEvents.last; ++i) {
+        const EventAction& action = script.events[i].action;
+        if (const auto* shot = std::get_if<ShotEvent>(&action)) {
             if (!compat::testing::savePresentedFrameBmp(shot->file)) {
                 problemList.push_back(passText(pass) + "no frame could be written to " + shot->file);
             }
-        } else if (const auto* dump = std::get_if<DumpEvent>(&event.action)) {
+        } else if (const auto* dump = std::get_if<DumpEvent>(&action)) {
             std::ofstream out(dump->file, std::ios::binary);
             out << dumpState(*theGame, lastFrame);
             if (!out)
                 problemList.push_back(passText(pass) + "the state could not be written to " + dump->file);
         }
     }
+    reportUnusedAnswers(pass);
 }
 
+// An answer is for a box of its own pass; left over, it would answer some later, unrelated box.
+void Replay::reportUnusedAnswers(std::uint32_t pass) {
+    std::size_t unused = compat::testing::pendingMessageBoxAnswers();
+    if (unused == 0) return;
+    compat::testing::discardMessageBoxAnswers();
+    // The answers are used in order, so the unused ones are the last of the pass.
+    for (std::size_t i = currentEvents.last; i > currentEvents.first && unused > 0; --i) {
+        const Event& event = script.events[i - 1];
+        if (!holds<AnswerEvent>(event)) continue;
+        problemList.push_back("line " + std::to_string(event.line) + ": " + passText(pass) +
+                              "no message box used the answer");
+        --unused;
+    }
+}
 }  // namespace replay

@@ -22,9 +22,10 @@ public:
     explicit Replay(Script script);
     ~Replay();
 
-    // Runs until the game exits or the script stops it. The program's exit code: 0 when the game ended
-    // normally, 1 when its start-up failed; 3 when the run had problems (an output not written, a pass
-    // that never ran, a message box without an answer).
+    // Runs until the game exits, the script stops it, or the pass after the last scripted one is done. The
+    // program's exit code: 0 when the game ended normally, 1 when its start-up failed; 3 when the run had
+    // problems (an output not written, a pass that never ran, a message box without an answer, an answer
+    // that no box used).
     int run();
 
     // Called after every pass once its frame is presented, before the script's outputs of that pass.
@@ -42,11 +43,21 @@ public:
 
 private:
     void finishPass(std::uint32_t pass);
-    void applyInputs(std::uint32_t pass);
+    void applyInputs();
+    void reportUnusedAnswers(std::uint32_t pass);
+    bool endsAfter(std::uint32_t pass) const;
+
+    // The events of one pass: script.events[first, last).
+    struct PassEvents {
+        std::size_t first = 0;
+        std::size_t last = 0;
+    };
+    PassEvents eventsOfPass(std::uint32_t pass) const;
 
     Script script;
     std::unique_ptr<Game> theGame;
     std::uint32_t passCount = 0;
+    PassEvents currentEvents;
     FrameFacts lastFrame;
     bool stopRequested = false;
     std::vector<std::string> problemList;

@@ -1,27 +1,30 @@
 #include "ReplayScript.h"
 
+#include <d3d9.h>
 #include <windows.h>
 
-#include <charconv>
+#include <algorithm>
 #include <map>
-#include <sstream>
+#include <string_view>
+
+#include "PrintableText.h"
+#include "ScriptEvents.h"
 
 namespace replay {
 namespace {
 
-template <typename Number>
-std::optional<Number> parseNumber(const std::string& word) {
-    Number value{};
-    const char* end = word.data() + word.size();
-    auto [stop, error] = std::from_chars(word.data(), end, value);
-    if (error != std::errc() || stop != end) return std::nullopt;
-    return value;
-}
+using detail::parseNumber;
+using detail::Words;
 
-std::optional<bool> parseUpDown(const std::string& word) {
-    if (word == "down") return true;
-    if (word == "up") return false;
-    return std::nullopt;
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+constexpr unsigned maxModeSide = 16384;
+
+// The display formats an adapter may list.
+bool isDisplayFormat(int format) {
+    static constexpr D3DFORMAT formats[] = {D3DFMT_R8G8B8,      D3DFMT_A8R8G8B8, D3DFMT_X8R8G8B8,
+                                            D3DFMT_R5G6B5,      D3DFMT_X1R5G5B5, D3DFMT_A1R5G5B5,
+                                            D3DFMT_A2R10G10B10, D3DFMT_P8};
+    return std::find(std::begin(formats), std::end(formats), format) != std::end(formats);
 }
 
 // "1024x768@22", refresh rate 60.
@@ -32,66 +35,113 @@ std::optional<compat::testing::DisplayMode> parseMode(const std::string& word) {
     const auto width = parseNumber<unsigned>(word.substr(0, x));
     const auto height = parseNumber<unsigned>(word.substr(x + 1, at - x - 1));
     const auto format = parseNumber<int>(word.substr(at + 1));
-    if (!width || !height || !format || *width == 0 || *height == 0) return std::nullopt;
+    if (!width || !height || !format) return std::nullopt;
+    if (*width == 0 || *height == 0 || *width > maxModeSide || *height > maxModeSide) return std::nullopt;
+    if (!isDisplayFormat(*format)) return std::nullopt;
     return compat::testing::DisplayMode{*width, *height, 60, *format};
 }
 
-// The event of one line after its pass number, or a message saying what is wrong.
-std::variant<EventAction, std::string> parseAction(const std::vector<std::string>& words) {
-    const std::string& kind = words[1];
-    const std::size_t arguments = words.size() - 2;
-    auto wrongCount = [&](const char* usage) { return std::string("expected: N ") + usage; };
-
-    if (kind == "key") {
-        if (arguments != 2) return wrongCount("key NAME down|up");
-        const auto key = virtualKeyNamed(words[2]);
-        if (!key) return "unknown key \"" + words[2] + "\"";
-        const auto down = parseUpDown(words[3]);
-        if (!down) return wrongCount("key NAME down|up");
-        return KeyEvent{*key, *down};
-    }
-    if (kind == "button") {
-        if (arguments != 2) return wrongCount("button left|right down|up");
-        const auto down = parseUpDown(words[3]);
-        if ((words[2] != "left" && words[2] != "right") || !down)
-            return wrongCount("button left|right down|up");
-        return KeyEvent{words[2] == "left" ? VK_LBUTTON : VK_RBUTTON, *down};
-    }
-    if (kind == "pointer") {
-        const auto x = arguments == 2 ? parseNumber<int>(words[2]) : std::nullopt;
-        const auto y = arguments == 2 ? parseNumber<int>(words[3]) : std::nullopt;
-        if (!x || !y) return wrongCount("pointer X Y");
-        return PointerEvent{*x, *y};
-    }
-    if (kind == "answer") {
-        static const std::map<std::string, int> answers{{"yes", IDYES}, {"no", IDNO}, {"ok", IDOK}};
-        const auto found = arguments == 1 ? answers.find(words[2]) : answers.end();
-        if (found == answers.end()) return wrongCount("answer yes|no|ok");
-        return AnswerEvent{found->second};
-    }
-    if (kind == "device") {
-        using compat::testing::DeviceState;
-        static const std::map<std::string, DeviceState> states{
-            {"lost", DeviceState::Lost}, {"notreset", DeviceState::NotReset}, {"ok", DeviceState::Ok}};
-        const auto found = arguments == 1 ? states.find(words[2]) : states.end();
-        if (found == states.end()) return wrongCount("device lost|notreset|ok");
-        return DeviceEvent{found->second};
-    }
-    if (kind == "close" || kind == "stop") {
-        if (arguments != 0) return wrongCount(kind == "close" ? "close" : "stop");
-        if (kind == "close") return CloseEvent{};
-        return StopEvent{};
-    }
-    if (kind == "shot") {
-        if (arguments != 1) return wrongCount("shot FILE.bmp");
-        return ShotEvent{words[2]};
-    }
-    if (kind == "dump") {
-        if (arguments != 1) return wrongCount("dump FILE.json");
-        return DumpEvent{words[2]};
-    }
-    return "unknown event \"" + kind + "\"";
+bool isControlCharacter(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && c != '\t') || byte == 0x7F;
 }
+
+// The words of a line, its comment cut off: `#` starts one at the start of the line or after a space, so that
+// a file name may hold `#`.
+Words wordsOf(std::string_view line) {
+    Words words;
+    std::string word;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == ' ' || c == '\t') {
+            if (!word.empty()) words.push_back(std::move(word));
+            word.clear();
+            continue;
+        }
+        if (c == '#' && word.empty()) break;
+        word += c;
+    }
+    if (!word.empty()) words.push_back(std::move(word));
+    return words;
+}
+
+bool looksLikeANumber(const std::string& word) {
+    return (word[0] >= '0' && word[0] <= '9') || word[0] == '-' || word[0] == '+';
+}
+
+// The lines of the text, a trailing carriage return cut from each.
+std::vector<std::string_view> linesOf(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back(line);
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+class Parser {
+public:
+    std::optional<ParseError> line(int number, std::string_view text) {
+        lineNumber = number;
+        if (std::any_of(text.begin(), text.end(), isControlCharacter))
+            return error("a control character in the line: " + inQuotes(text));
+        const Words words = wordsOf(text);
+        if (words.empty()) return std::nullopt;
+        if (words[0] == "clock") return clockLine(words);
+        if (words[0] == "modes") return modesLine(words);
+        return eventLine(words);
+    }
+
+    Script script;
+
+private:
+    ParseError error(std::string message) const { return ParseError{lineNumber, std::move(message)}; }
+
+    std::optional<ParseError> clockLine(const Words& words) {
+        const auto seconds = words.size() == 2 ? parseNumber<long long>(words[1]) : std::nullopt;
+        if (!seconds || *seconds < 0) return error("expected: clock SECONDS");
+        if (!script.events.empty()) return error("clock must come before the first event");
+        script.calendarSeconds = static_cast<std::time_t>(*seconds);
+        return std::nullopt;
+    }
+
+    std::optional<ParseError> modesLine(const Words& words) {
+        if (!script.events.empty()) return error("modes must come before the first event");
+        if (words.size() < 2) return error("expected: modes WxH@FORMAT ...");
+        if (!modesGiven) script.displayModes.clear();
+        modesGiven = true;
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            const auto mode = parseMode(words[i]);
+            if (!mode) {
+                return error("not a display mode: " + inQuotes(words[i]) +
+                             " (WxH@FORMAT, sides 1..16384, FORMAT 20 21 22 23 24 25 35 or 41)");
+            }
+            script.displayModes.push_back(*mode);
+        }
+        return std::nullopt;
+    }
+
+    std::optional<ParseError> eventLine(const Words& words) {
+        if (!looksLikeANumber(words[0])) return error("unknown line: " + inQuotes(words[0]));
+        const auto pass = parseNumber<std::uint32_t>(words[0]);
+        if (!pass || *pass == 0 || *pass > maxPass)
+            return error("a pass number is 1 ... " + std::to_string(maxPass) + ": " + inQuotes(words[0]));
+        if (words.size() < 2) return error("an event is missing after the pass number");
+        const detail::EventSyntax* syntax = detail::eventSyntaxNamed(words[1]);
+        if (!syntax) return error("unknown event " + inQuotes(words[1]));
+        auto action = syntax->parse(Words(words.begin() + 2, words.end()));
+        if (auto* message = std::get_if<std::string>(&action)) return error(*message);
+        script.events.push_back(Event{*pass, std::get<EventAction>(std::move(action)), lineNumber});
+        return std::nullopt;
+    }
+
+    int lineNumber = 0;
+    bool modesGiven = false;
+};
 
 }  // namespace
 
@@ -109,49 +159,27 @@ std::optional<int> virtualKeyNamed(const std::string& name) {
 }
 
 std::variant<Script, ParseError> parseScript(const std::string& text) {
-    Script script;
-    std::istringstream lines(text);
-    std::string line;
+    std::string_view rest(text);
+    if (rest.starts_with(byteOrderMark)) rest.remove_prefix(byteOrderMark.size());
+    Parser parser;
     int lineNumber = 0;
-    bool modesGiven = false;
-    while (std::getline(lines, line)) {
-        ++lineNumber;
-        if (const auto comment = line.find('#'); comment != std::string::npos) line.erase(comment);
-        std::istringstream wordStream(line);
-        std::vector<std::string> words;
-        for (std::string word; wordStream >> word;) words.push_back(word);
-        if (words.empty()) continue;
-
-        const bool beforeEvents = script.events.empty();
-        if (words[0] == "clock") {
-            const auto seconds = words.size() == 2 ? parseNumber<long long>(words[1]) : std::nullopt;
-            if (!seconds || *seconds < 0) return ParseError{lineNumber, "expected: clock SECONDS"};
-            if (!beforeEvents) return ParseError{lineNumber, "clock must come before the first event"};
-            script.calendarSeconds = static_cast<std::time_t>(*seconds);
-            continue;
-        }
-        if (words[0] == "modes") {
-            if (!beforeEvents) return ParseError{lineNumber, "modes must come before the first event"};
-            if (words.size() < 2) return ParseError{lineNumber, "expected: modes WxH@FORMAT ..."};
-            if (!modesGiven) script.displayModes.clear();
-            modesGiven = true;
-            for (std::size_t i = 1; i < words.size(); ++i) {
-                const auto mode = parseMode(words[i]);
-                if (!mode)
-                    return ParseError{lineNumber, "not a display mode: \"" + words[i] + "\" (WxH@FORMAT)"};
-                script.displayModes.push_back(*mode);
-            }
-            continue;
-        }
-
-        const auto pass = parseNumber<std::uint32_t>(words[0]);
-        if (!pass || *pass == 0) return ParseError{lineNumber, "unknown line: \"" + words[0] + "\""};
-        if (words.size() < 2) return ParseError{lineNumber, "an event is missing after the pass number"};
-        auto action = parseAction(words);
-        if (auto* message = std::get_if<std::string>(&action)) return ParseError{lineNumber, *message};
-        script.events.push_back(Event{*pass, std::get<EventAction>(action), lineNumber});
+    for (const std::string_view line : linesOf(rest)) {
+        if (auto error = parser.line(++lineNumber, line)) return *error;
     }
-    return script;
+    return std::move(parser.script);
+}
+
+std::vector<LineHelp> scriptLineHelp() {
+    std::vector<LineHelp> help{
+        {"# TEXT", "a comment, at the start of a line or after a space, to the end of the line"},
+        {"clock SECONDS",
+         "the calendar time the game reads (it seeds the snowball speeds); before any event"},
+        {"modes WxH@FORMAT ...",
+         "the adapter's display modes, FORMAT a D3DFORMAT number (22 is X8R8G8B8); before any event"}};
+    for (const detail::EventSyntax& syntax : detail::eventSyntaxes()) {
+        for (const LineHelp& form : syntax.help) help.push_back({"N " + form.form, form.meaning});
+    }
+    return help;
 }
 
 }  // namespace replay

@@ -20,11 +20,18 @@ struct PointerEvent {
     int x;
     int y;
 };
+// Answers a box shown during its own pass; an answer no box used is a problem of the run.
 struct AnswerEvent {
     int answer;  // IDYES, IDNO or IDOK
 };
 struct DeviceEvent {
     compat::testing::DeviceState state;
+};
+// Switches one of the headless device's failures on or off.
+struct DeviceHookEvent {
+    enum Hook { RefuseResets, FailCreation };
+    Hook hook;
+    bool on;
 };
 struct CloseEvent {};
 struct StopEvent {};
@@ -35,30 +42,42 @@ struct DumpEvent {
     std::string file;
 };
 
-using EventAction = std::variant<KeyEvent, PointerEvent, AnswerEvent, DeviceEvent, CloseEvent, StopEvent,
-                                 ShotEvent, DumpEvent>;
+using EventAction = std::variant<KeyEvent, PointerEvent, AnswerEvent, DeviceEvent, DeviceHookEvent,
+                                 CloseEvent, StopEvent, ShotEvent, DumpEvent>;
 
 struct Event {
-    std::uint32_t pass;  // from 1
+    std::uint32_t pass;  // 1 ... maxPass
     EventAction action;
     int line;
 };
+
+// Keeps every script's run finite.
+constexpr std::uint32_t maxPass = 10'000'000;
 
 struct Script {
     // The calendar time the snowball speeds are seeded from.
     std::time_t calendarSeconds = 1700000000;
     std::vector<compat::testing::DisplayMode> displayModes{{1024, 768, 60, 22}};
-    std::vector<Event> events;  // in the order of the script
+    std::vector<Event> events;  // in the order of the script; the replay takes them in pass order
 };
 
 struct ParseError {
     int line;
-    std::string message;
+    std::string message;  // printable ASCII only: the script's own bytes are shown escaped
 };
 
-// One event a line, `#` to the end of a line is a comment; `clock` and `modes` come before any event.
+// One event a line; `#` at the start of a line or after a space starts a comment; `clock` and `modes` come
+// before any event; lines of
+// different passes may come in any order. A leading UTF-8 byte-order mark is skipped.
 // Either the script, or the first line that is not understood.
 std::variant<Script, ParseError> parseScript(const std::string& text);
+
+// Every line a script may hold, as `--help` lists them.
+struct LineHelp {
+    std::string form;
+    std::string meaning;
+};
+std::vector<LineHelp> scriptLineHelp();
 
 // The virtual-key code of a key name (A D W C LEFT RIGHT UP DOWN SPACE ESCAPE SHIFT
 // HOME END TAB RETURN) or number 0..255.

@@ -1,34 +1,117 @@
-// kivarro-replay SCRIPT: the game's start-up and main loop, headless, against a script of timed input; run in
-// the game folder. Writes the screenshots and state dumps the script names.
+// kivarro-replay [--allow-paths] SCRIPT: the game's start-up and main loop, headless, against a script of
+// timed input; run in the game folder. Writes the screenshots and state dumps the script names.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <system_error>
 #include <variant>
 
+#include "OutputPaths.h"
+#include "PrintableText.h"
 #include "Replay.h"
 #include "ReplayScript.h"
 
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: kivarro-replay SCRIPT   (run it in the game folder)\n");
-        return 2;
-    }
-    std::ifstream file(argv[1], std::ios::binary);
-    if (!file) {
-        std::fprintf(stderr, "%s: cannot be read\n", argv[1]);
-        return 2;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
+namespace {
 
-    auto parsed = replay::parseScript(text.str());
-    if (const auto* error = std::get_if<replay::ParseError>(&parsed)) {
-        std::fprintf(stderr, "%s:%d: %s\n", argv[1], error->line, error->message.c_str());
-        return 2;
+constexpr int badCommandLine = 2;
+
+void printUsage(std::FILE* to) {
+    std::fprintf(to,
+                 "usage: kivarro-replay [--allow-paths] SCRIPT   (run it in the game folder)\n"
+                 "       kivarro-replay --help\n");
+}
+
+void printHelp() {
+    printUsage(stdout);
+    std::printf(
+        "\nPlays the game headless against SCRIPT, one line a scripted event, and writes the frames and\n"
+        "state dumps it names. Pass N is the Nth pass of the main loop; the same script gives the same "
+        "files.\n"
+        "\n  --allow-paths  let shot and dump files lie outside the folder the tool was started in\n"
+        "\nScript lines (N a pass number, 1 ... %u, the lines in any order of passes):\n",
+        static_cast<unsigned>(replay::maxPass));
+    for (const replay::LineHelp& line : replay::scriptLineHelp())
+        std::printf("  %-38s %s\n", line.form.c_str(), line.meaning.c_str());
+    std::printf(
+        "\nThe run ends when the game exits, after a stop, or after the pass that follows the last scripted\n"
+        "event: a script without stop or close still ends.\n"
+        "\nExit codes: 0 the run went as scripted; 1 the game could not start; 2 a wrong command line, or a\n"
+        "script that cannot be read or is wrong (its line is named); 3 the run had problems (printed).\n");
+}
+
+struct Arguments {
+    std::string scriptPath;
+    bool allowPaths = false;
+    bool help = false;
+};
+
+std::optional<Arguments> argumentsOf(int argc, char** argv) {
+    Arguments arguments;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--help") {
+            arguments.help = true;
+        } else if (argument == "--allow-paths") {
+            arguments.allowPaths = true;
+        } else if (argument.starts_with("-") || !arguments.scriptPath.empty()) {
+            return std::nullopt;
+        } else {
+            arguments.scriptPath = argument;
+        }
     }
-    replay::Replay run(std::get<replay::Script>(std::move(parsed)));
+    if (!arguments.help && arguments.scriptPath.empty()) return std::nullopt;
+    return arguments;
+}
+
+// The whole script, or nothing when it is not a regular file that can be read.
+std::optional<std::string> readScript(const std::string& path) {
+    std::error_code failure;
+    if (!std::filesystem::is_regular_file(path, failure)) return std::nullopt;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (file.bad()) return std::nullopt;
+    return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto arguments = argumentsOf(argc, argv);
+    if (!arguments) {
+        printUsage(stderr);
+        return badCommandLine;
+    }
+    if (arguments->help) {
+        printHelp();
+        return 0;
+    }
+    const std::string shownPath = replay::printable(arguments->scriptPath);
+    const auto text = readScript(arguments->scriptPath);
+    if (!text) {
+        std::fprintf(stderr, "%s: cannot be read\n", shownPath.c_str());
+        return badCommandLine;
+    }
+
+    auto parsed = replay::parseScript(*text);
+    if (const auto* error = std::get_if<replay::ParseError>(&parsed)) {
+        std::fprintf(stderr, "%s:%d: %s\n", shownPath.c_str(), error->line, error->message.c_str());
+        return badCommandLine;
+    }
+    auto& script = std::get<replay::Script>(parsed);
+    std::error_code noFolder;
+    const auto startFolder = std::filesystem::current_path(noFolder);
+    if (const auto error = replay::placeOutputs(script, startFolder, arguments->allowPaths)) {
+        std::fprintf(stderr, "%s:%d: %s\n", shownPath.c_str(), error->line, error->message.c_str());
+        return badCommandLine;
+    }
+
+    replay::Replay run(std::move(script));
     const int exitCode = run.run();
     for (const std::string& problem : run.problems())
-        std::fprintf(stderr, "%s: %s\n", argv[1], problem.c_str());
+        std::fprintf(stderr, "%s: %s\n", shownPath.c_str(), replay::printable(problem).c_str());
     return exitCode;
 }

@@ -33,6 +33,8 @@ struct ShownMessageBox {
 // Answers for the next boxes, in order (IDYES, IDNO, IDOK).
 void scriptMessageBoxAnswer(int answer);
 std::size_t pendingMessageBoxAnswers();
+// Drops the answers no box has used yet.
+void discardMessageBoxAnswers();
 // Every box shown since the last reset, with the answer it got.
 const std::vector<ShownMessageBox>& shownMessageBoxes();
 // Called when a box comes with no answer scripted; the default prints the box and aborts the process, so a

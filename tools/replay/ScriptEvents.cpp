@@ -1,0 +1,120 @@
+#include "ScriptEvents.h"
+
+#include <windows.h>
+
+#include <map>
+
+#include "PrintableText.h"
+
+namespace replay::detail {
+namespace {
+
+using Parsed = std::variant<EventAction, std::string>;
+
+std::string expected(const char* form) {
+    return std::string("expected: N ") + form;
+}
+
+std::optional<bool> parseUpDown(const std::string& word) {
+    if (word == "down") return true;
+    if (word == "up") return false;
+    return std::nullopt;
+}
+
+Parsed parseKey(const Words& arguments) {
+    if (arguments.size() != 2) return expected("key NAME down|up");
+    const auto key = virtualKeyNamed(arguments[0]);
+    if (!key) return "unknown key " + inQuotes(arguments[0]);
+    const auto down = parseUpDown(arguments[1]);
+    if (!down) return expected("key NAME down|up");
+    return KeyEvent{*key, *down};
+}
+
+Parsed parseButton(const Words& arguments) {
+    const auto down = arguments.size() == 2 ? parseUpDown(arguments[1]) : std::nullopt;
+    if (!down || (arguments[0] != "left" && arguments[0] != "right"))
+        return expected("button left|right down|up");
+    return KeyEvent{arguments[0] == "left" ? VK_LBUTTON : VK_RBUTTON, *down};
+}
+
+Parsed parsePointer(const Words& arguments) {
+    const auto x = arguments.size() == 2 ? parseNumber<int>(arguments[0]) : std::nullopt;
+    const auto y = arguments.size() == 2 ? parseNumber<int>(arguments[1]) : std::nullopt;
+    if (!x || !y) return expected("pointer X Y");
+    return PointerEvent{*x, *y};
+}
+
+Parsed parseAnswer(const Words& arguments) {
+    static const std::map<std::string, int> answers{{"yes", IDYES}, {"no", IDNO}, {"ok", IDOK}};
+    const auto found = arguments.size() == 1 ? answers.find(arguments[0]) : answers.end();
+    if (found == answers.end()) return expected("answer yes|no|ok");
+    return AnswerEvent{found->second};
+}
+
+Parsed parseDevice(const Words& arguments) {
+    using compat::testing::DeviceState;
+    static const std::map<std::string, EventAction> actions{
+        {"lost", DeviceEvent{DeviceState::Lost}},
+        {"notreset", DeviceEvent{DeviceState::NotReset}},
+        {"ok", DeviceEvent{DeviceState::Ok}},
+        {"refuse-resets", DeviceHookEvent{DeviceHookEvent::RefuseResets, true}},
+        {"accept-resets", DeviceHookEvent{DeviceHookEvent::RefuseResets, false}},
+        {"fail-create", DeviceHookEvent{DeviceHookEvent::FailCreation, true}},
+        {"create-ok", DeviceHookEvent{DeviceHookEvent::FailCreation, false}}};
+    const auto found = arguments.size() == 1 ? actions.find(arguments[0]) : actions.end();
+    if (found == actions.end())
+        return expected("device lost|notreset|ok|refuse-resets|accept-resets|fail-create|create-ok");
+    return found->second;
+}
+
+template <typename Action>
+Parsed parseBare(const Words& arguments) {
+    if (!arguments.empty()) return std::string("nothing may follow this event");
+    return Action{};
+}
+
+template <typename Action>
+Parsed parseFile(const Words& arguments) {
+    if (arguments.size() != 1) return std::string("expected one file name (without spaces)");
+    return Action{arguments[0]};
+}
+
+}  // namespace
+
+const std::vector<EventSyntax>& eventSyntaxes() {
+    static const std::vector<EventSyntax> table{
+        {"key",
+         {{"key NAME down|up",
+           "press or release a key: A D W C LEFT RIGHT UP DOWN SPACE ESCAPE SHIFT HOME END TAB RETURN, or a "
+           "virtual-key code "
+           "0..255"}},
+         parseKey},
+        {"button", {{"button left|right down|up", "press or release a mouse button"}}, parseButton},
+        {"pointer", {{"pointer X Y", "move the pointer to screen pixel X, Y"}}, parsePointer},
+        {"answer",
+         {{"answer yes|no|ok",
+           "answer the next message box shown in this pass; an answer no box used is a problem (exit 3)"}},
+         parseAnswer},
+        {"device",
+         {{"device lost|notreset|ok", "what the device's cooperative-level test answers from now on"},
+          {"device refuse-resets|accept-resets", "device resets fail, or work again, from now on"},
+          {"device fail-create|create-ok", "creating a device fails, or works again, from now on"}},
+         parseDevice},
+        {"close", {{"close", "the player closes the window"}}, parseBare<CloseEvent>},
+        {"stop", {{"stop", "end the run after this pass"}}, parseBare<StopEvent>},
+        {"shot", {{"shot FILE.bmp", "write this pass's frame as a BMP"}}, parseFile<ShotEvent>},
+        {"dump",
+         {{"dump FILE.json", "write the game's state after this pass as JSON"}},
+         parseFile<DumpEvent>},
+    };
+    return table;
+}
+
+const EventSyntax* eventSyntaxNamed(const std::string& name) {
+    for (const EventSyntax& syntax : eventSyntaxes()) {
+        if (syntax.name == name) return &syntax;
+    }
+    return nullptr;
+}
+
+}  // namespace replay::detail
