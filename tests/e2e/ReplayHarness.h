@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -28,13 +29,15 @@ inline std::string readFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-// A fresh folder for a test's screenshots and dumps; the game itself runs in the game folder.
+// A fresh folder for a test's screenshots and dumps; the game itself runs in the game folder. The process id
+// keeps two test runs at the same time (two build trees) out of each other's files.
 class OutputFolder {
 public:
     OutputFolder() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         path = std::filesystem::temp_directory_path() /
-               (std::string("kivarro_e2e_") + info->test_suite_name() + "_" + info->name());
+               (std::string("kivarro_e2e_") + std::to_string(::getpid()) + "_" + info->test_suite_name() +
+                "_" + info->name());
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
     }
