@@ -45,11 +45,12 @@ void applyGravityAndLanding(AnimatedSprite& player, PhysicalProperties& physics)
 }
 
 // Judged by the box, corrected on the physics: the keyboard controls copy x into the box while running.
+// The whole box stays inside on the right, where the view ends at the world's edge.
 void keepInsideLevel(const AnimatedSprite& player, PhysicalProperties& physics, std::int32_t worldWidth) {
     const BoundingBox& box = player.boundingBox;
     if (box.x <= 0) {
         physics.x = 1;
-    } else if (box.x >= static_cast<float>(worldWidth)) {
+    } else if (box.x + box.width > static_cast<float>(worldWidth)) {
         physics.x = static_cast<float>(worldWidth) - box.width;
     }
 }

@@ -69,8 +69,15 @@ TEST_F(Collisions, ThePlayerStaysInsideTheLevelJudgedByItsBox) {
     struct Case {
         float boxX, x, xAfter;
     };
-    const Case cases[] = {
-        {0, -5, 1}, {-3, -3, 1}, {0.5f, 0.5f, 0.5f}, {2048, 2050, 2048 - 64}, {2047.5f, 2047.5f, 2047.5f}};
+    // The level is 2048 wide and the player 64: its box may end at 2048, no further.
+    const Case cases[] = {{0, -5, 1},
+                          {-3, -3, 1},
+                          {0.5f, 0.5f, 0.5f},
+                          {2048, 2050, 2048 - 64},
+                          {2047.5f, 2047.5f, 2048 - 64},
+                          {1984.5f, 1990, 2048 - 64},
+                          {1984, 1984, 1984},
+                          {1983.5f, 1983.5f, 1983.5f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.boxX);
         player().boundingBox.x = c.boxX;
