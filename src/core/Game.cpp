@@ -26,6 +26,11 @@ void Game::writeToLog(std::wstring_view message) {
     debugLog->write(message);
 }
 
+void Game::watch(PassObserver* observer) {
+    observers.add(observer);
+    if (timer) timer->observers = &observers;
+}
+
 void Game::runMainLoop() {
     timer->restart();
     while (currentState != Exiting) runPass();
@@ -50,5 +55,8 @@ void Game::runPass() {
     if (GuiScreen* screen = gui->screenAt(currentState)) screen->addToRenderList(graphics->guiRenderList());
     gui->addCursorToRenderList(graphics->guiRenderList());
     timer->endFrame();
+    // Drawing empties the lists; what they held is noted first.
+    const DrawnFrame drawn{graphics->guiRenderList().size(), graphics->worldRenderList().size()};
     graphics->drawFrame(*this);
+    observers.framePresented(*this, drawn);
 }

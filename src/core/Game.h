@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/GameState.h"
+#include "core/PassObserver.h"
 
 class GameGraphics;
 class GameGui;
@@ -33,6 +34,9 @@ public:
     // Runs frames until the state is Exiting, then releases the graphics.
     void runMainLoop();
     void writeToLog(std::wstring_view text);
+    // Adds an observer of every later pass (and of the timer's clock); it must outlive its watching.
+    void watch(PassObserver* observer);
+    void stopWatching(PassObserver* observer) { observers.remove(observer); }
     // One pass of the main loop: one frame.
     void runPass();
 
@@ -54,4 +58,6 @@ public:
     // The handlers made at start-up; the screens built during play keep their own.
     std::unique_ptr<ButtonEventHandler> buttonHandler;
     std::unique_ptr<KeyEventHandler> keyHandler;
+
+    PassObservers observers;
 };

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+class PassObservers;
+
 // Frame pacing and statistics; all times are whole milliseconds.
 class GameTimer {
 public:
@@ -23,4 +25,6 @@ public:
     std::int32_t targetFps = 0;
     std::uint32_t timerResolution = 0;
     std::int32_t targetFrameMillis = 0;
+    // Told of every clock reading; set by Game::watch.
+    const PassObservers* observers = nullptr;
 };

@@ -3,17 +3,17 @@
 #include <windows.h>
 
 #include "core/Game.h"
+#include "game/AskPlayer.h"
 
 namespace {
-// Owned by the game window, so that a click on the game cannot bury the question under it.
-bool confirmed(const wchar_t* text, const wchar_t* caption) {
-    return MessageBoxW(GetActiveWindow(), text, caption, MB_YESNO) == IDYES;
+bool confirmed(Game& game, const wchar_t* text, const wchar_t* caption) {
+    return askPlayer(game, text, caption, MB_YESNO) == IDYES;
 }
 }  // namespace
 
 void WRButtonEventHandler::handleCommand(Game& game, const std::wstring& command) {
     if (command == L"Exit") {
-        if (!confirmed(L"Are you sure you want to exit?", L"Are you sure?")) return;
+        if (!confirmed(game, L"Are you sure you want to exit?", L"Are you sure?")) return;
         if (game.inGame) {
             game.levelLoaded = false;
             game.changeState(MainMenu);
@@ -23,7 +23,8 @@ void WRButtonEventHandler::handleCommand(Game& game, const std::wstring& command
     } else if (command == L"Start") {
         game.changeState(Playing);
     } else if (command == L"New Game") {
-        if (game.inGame && !confirmed(L"Are you sure you want to start a new game?", L"New Game?")) return;
+        if (game.inGame && !confirmed(game, L"Are you sure you want to start a new game?", L"New Game?"))
+            return;
         game.levelLoaded = false;
         game.changeState(Playing);
     } else if (command == L"Controls") {

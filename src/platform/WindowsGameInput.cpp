@@ -29,8 +29,12 @@ void WindowsGameInput::pollKeyboard() {
     const bool focused = hasFocus();
     const std::optional<XINPUT_GAMEPAD> pad = focused ? readPads() : std::nullopt;
     padKeys.update(pad ? &*pad : nullptr, padOnMenu);
+    reading.focused = focused;
+    reading.pad = pad ? PadReading{true, pad->wButtons, pad->sThumbLX, pad->sThumbLY} : PadReading{};
     for (int code = 0; code < 256; ++code) {
-        keyStates[static_cast<std::size_t>(code)].isDown = focused && (downNow(code) || padKeys.holds(code));
+        const auto index = static_cast<std::size_t>(code);
+        reading.keysDown[index] = focused && downNow(code);
+        keyStates[index].isDown = reading.keysDown[index] || (focused && padKeys.holds(code));
     }
     for (KeyState& key : keyStates) {
         if (!key.isDown) {
@@ -52,6 +56,9 @@ void WindowsGameInput::processFrameInput(Game& game) {
     updateCursorPosition(game.gui->cursor.get());
     padOnMenu = game.currentState != Playing;
     pollKeyboard();
+    reading.pointerX = mousePoint.x;
+    reading.pointerY = mousePoint.y;
+    game.observers.inputRead(game, reading);
     if (keyHandler) keyHandler->handleKeys(game);
     navigateMenu(game, keyStates);
     handleMouse(game);

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/GameInput.h"
+#include "core/InputReading.h"
 #include "platform/GamepadKeys.h"
 
 struct GuiCursor;
@@ -28,6 +29,8 @@ public:
     void updateCursorPosition(GuiCursor* cursor);
 
     POINT mousePoint{0, 0};
+    // This frame's reading, for the game's observers.
+    InputReading reading;
 
     static constexpr LONG screenWidth = 1024;
     static constexpr LONG screenHeight = 768;

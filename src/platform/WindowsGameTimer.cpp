@@ -4,10 +4,9 @@
 // After windows.h, as on Windows.
 #include <mmsystem.h>
 
+#include "core/PassObserver.h"
+
 namespace {
-std::uint32_t now() {
-    return timeGetTime();
-}
 
 std::uint32_t minimumPeriod() {
     TIMECAPS caps{};
@@ -15,6 +14,11 @@ std::uint32_t minimumPeriod() {
     return caps.wPeriodMin;
 }
 }  // namespace
+
+std::uint32_t WindowsGameTimer::now() const {
+    const std::uint32_t reading = timeGetTime();
+    return observers ? observers->clockRead(reading) : reading;
+}
 
 WindowsGameTimer::WindowsGameTimer() {
     targetFps = 33;

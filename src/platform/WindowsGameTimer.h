@@ -34,4 +34,8 @@ public:
     std::uint32_t totalSleepMillis = 0;
     float speedScale = 1.0f;  // as after a frame within its budget, until the first frame says otherwise
     std::uint32_t frameCount = 0;
+
+private:
+    // timeGetTime, as the observers of the game have it.
+    std::uint32_t now() const;
 };

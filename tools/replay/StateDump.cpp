@@ -1,161 +1,16 @@
 #include "StateDump.h"
 
 #include <compat/testing.h>
-#include <windows.h>
 
-#include "JsonWriter.h"
-#include "core/Game.h"
-#include "core/GameTimer.h"
-#include "game/Snowballs.h"
-#include "graphics/GameText.h"
-#include "gui/GameGui.h"
-#include "world/GameWorld.h"
+#include "game/GameStateDump.h"
 
 namespace replay {
-namespace {
-
-void writeBox(JsonWriter& json, const BoundingBox& box) {
-    json.beginObject();
-    json.key("x").value(box.x).key("y").value(box.y);
-    json.key("width").value(box.width).key("height").value(box.height);
-    json.endObject();
-}
-
-void writePlayer(JsonWriter& json, const AnimatedSprite* player) {
-    if (!player) {
-        json.null();
-        return;
-    }
-    json.beginObject();
-    json.key("x").value(player->physics.x).key("y").value(player->physics.y);
-    json.key("velocityX").value(player->physics.velocityX).key("velocityY").value(player->physics.velocityY);
-    json.key("state").value(player->currentState).key("frameIndex").value(player->frameIndex);
-    json.key("textureId").value(player->currentTextureId);
-    json.key("airborne").value(player->airborne).key("facingRight").value(player->facingRight);
-    json.key("box");
-    writeBox(json, player->boundingBox);
-    json.endObject();
-}
-
-void writeSnowballs(JsonWriter& json, const Game& game) {
-    json.beginArray();
-    for (const Snowball& snowball : game.snowballs) {
-        if (!snowball.physics || !snowball.box) continue;
-        json.beginObject();
-        json.key("x").value(snowball.physics->x).key("y").value(snowball.physics->y);
-        json.key("width").value(snowball.box->width).key("height").value(snowball.box->height);
-        json.key("velocityX").value(snowball.physics->velocityX);
-        json.endObject();
-    }
-    json.endArray();
-}
-
-void writeScreens(JsonWriter& json, const GameGui& gui) {
-    json.beginArray();
-    for (const auto& screen : gui.screens) {
-        json.beginObject();
-        json.key("overlays").value(static_cast<int>(screen->overlays.size()));
-        json.key("buttons").value(static_cast<int>(screen->buttons.size()));
-        json.key("mouseOver").beginArray();
-        for (const auto& button : screen->buttons) json.value(button->mouseOver);
-        json.endArray();
-        json.endObject();
-    }
-    json.endArray();
-}
-
-const char* answerName(int answer) {
-    switch (answer) {
-        case IDYES:
-            return "yes";
-        case IDNO:
-            return "no";
-        case IDOK:
-            return "ok";
-        default:
-            return "none";
-    }
-}
-
-void writeMessageBoxes(JsonWriter& json) {
-    json.beginArray();
-    for (const auto& box : compat::testing::shownMessageBoxes()) {
-        json.beginObject();
-        json.key("caption").value(box.caption.c_str()).key("text").value(box.text.c_str());
-        json.key("answer").value(answerName(box.answer));
-        json.endObject();
-    }
-    json.endArray();
-}
-
-}  // namespace
 
 std::string dumpState(const Game& game, const FrameFacts& frame) {
-    const AnimatedSprite* player = game.world->spriteManager.player;
-    const GameWorld& world = *game.world;
-    JsonWriter json;
-    json.beginObject();
-    json.key("frame").value(frame.pass);
-    json.key("state").value(static_cast<int>(game.currentState));
-    json.key("levelLoaded").value(game.levelLoaded).key("inGame").value(game.inGame);
-    json.key("score");
-    if (player) {
-        json.value(player->score);
-    } else {
-        json.null();
-    }
-    json.key("player");
-    writePlayer(json, player);
-
-    json.key("viewport");
-    if (game.levelLoaded) {
-        json.beginObject();
-        json.key("x").value(world.viewport.x).key("y").value(world.viewport.y);
-        json.key("width").value(world.viewport.width).key("height").value(world.viewport.height);
-        json.endObject();
-    } else {
-        json.null();
-    }
-    json.key("world");
-    if (game.levelLoaded) {
-        json.beginObject();
-        json.key("width").value(world.worldWidth).key("height").value(world.worldHeight);
-        json.key("layers").value(static_cast<int>(world.layers.size()));
-        json.key("sprites").value(static_cast<int>(world.spriteManager.sprites.size()));
-        json.endObject();
-    } else {
-        json.null();
-    }
-    json.key("snowballs");
-    writeSnowballs(json, game);
-
-    json.key("cursor");
-    if (const GuiCursor* cursor = game.gui->cursor.get()) {
-        json.beginObject();
-        json.key("x")
-            .value(cursor->x)
-            .key("y")
-            .value(cursor->y)
-            .key("textureId")
-            .value(cursor->activeTextureId);
-        json.endObject();
-    } else {
-        json.null();
-    }
-    json.key("timer").beginObject();
-    json.key("targetFps")
-        .value(game.timer->targetFps)
-        .key("targetFrameMillis")
-        .value(game.timer->targetFrameMillis);
-    json.endObject();
-    json.key("screens");
-    writeScreens(json, *game.gui);
-    json.key("guiItemsDrawn").value(frame.guiItemsDrawn).key("worldItemsDrawn").value(frame.worldItemsDrawn);
-    json.key("scoreText").value(game.text->textItems.empty() ? L"" : game.text->textItems.front().text);
-    json.key("messageBoxes");
-    writeMessageBoxes(json);
-    json.endObject();
-    return json.text() + "\n";
+    std::vector<AnsweredBox> boxes;
+    for (const auto& box : compat::testing::shownMessageBoxes())
+        boxes.push_back(AnsweredBox{box.caption, box.text, box.style, box.answer});
+    return dumpGameState(game, frame.pass, DrawnFrame{frame.guiItemsDrawn, frame.worldItemsDrawn}, boxes);
 }
 
 }  // namespace replay

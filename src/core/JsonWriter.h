@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-namespace replay {
-
 // Writes one JSON document in a fixed layout, so that equal states give byte-identical text.
 class JsonWriter {
 public:
@@ -31,5 +29,3 @@ private:
     bool needComma = false;
     bool afterKey = false;
 };
-
-}  // namespace replay

@@ -1,12 +1,11 @@
-#include "JsonWriter.h"
-
-#include <compat/utf8.h>
+#include "core/JsonWriter.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
-namespace replay {
+#include "core/Utf8.h"
+
 namespace {
 
 void appendEscaped(std::string& out, char32_t c) {
@@ -35,7 +34,7 @@ void appendEscaped(std::string& out, char32_t c) {
         out += escape;
         return;
     }
-    compat::appendUtf8(out, c);
+    appendUtf8(out, c);
 }
 
 // Text that is UTF-8 already: only the ASCII that JSON reserves is escaped.
@@ -143,5 +142,3 @@ JsonWriter& JsonWriter::null() {
     needComma = true;
     return *this;
 }
-
-}  // namespace replay
