@@ -12,7 +12,7 @@ test_packages=(
   git
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   g++-mingw-w64-x86-64 mingw-w64-x86-64-dev
-  xvfb openbox xdotool x11-apps x11-utils imagemagick
+  xvfb openbox xdotool x11-apps x11-utils imagemagick xterm
   desktop-file-utils appstream lintian dpkg-dev
   clang libclang-rt-14-dev
 )

@@ -50,10 +50,10 @@ WindowsGameOS::WindowsGameOS(Game& game, std::wstring caption, HINSTANCE instanc
     SetCursor(blankCursor);
     ShowCursor(TRUE);
 
-    if (windowHandle) fitToScreen();
+    if (windowHandle) fitToScreen(false);
     ShowWindow(windowHandle, showCommand);
     // Where the window manager draws the frame outside the client area, its size is known only now.
-    if (windowHandle) fitToScreen();
+    if (windowHandle) fitToScreen(true);
     if (windowHandle && startFullScreen) toggleFullScreen();
     windowInfo.cbSize = sizeof(WINDOWINFO);
     GetWindowInfo(windowHandle, &windowInfo);
@@ -106,12 +106,16 @@ LRESULT CALLBACK WindowsGameOS::windowProc(HWND window, UINT message, WPARAM wPa
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-void WindowsGameOS::fitToScreen() {
+void WindowsGameOS::fitToScreen(bool onlyWhereItSticksOut) {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(MONITORINFO);
     if (!GetMonitorInfoW(MonitorFromWindow(windowHandle, MONITOR_DEFAULTTONEAREST), &monitor)) return;
     RECT outer{}, client{};
     if (!GetWindowRect(windowHandle, &outer) || !GetClientRect(windowHandle, &client)) return;
+    const RECT& work = monitor.rcWork;
+    const bool inside = outer.left >= work.left && outer.top >= work.top && outer.right <= work.right &&
+                        outer.bottom <= work.bottom;
+    if (onlyWhereItSticksOut && inside) return;
     const LONG frameWidth = (outer.right - outer.left) - (client.right - client.left);
     const LONG frameHeight = (outer.bottom - outer.top) - (client.bottom - client.top);
     const RECT placed = placeWindow(monitor.rcWork, frameWidth, frameHeight);

@@ -38,8 +38,9 @@ public:
     static constexpr int smallIconId = 108;
 
 private:
-    // Centred in the monitor's usable area, scaled down where the framed 1024 x 768 would not fit.
-    void fitToScreen();
+    // Centred in the monitor's usable area, scaled down where the framed 1024 x 768 would not fit; once the
+    // frame is known, only a window that sticks out of the usable area is placed again.
+    void fitToScreen(bool onlyWhereItSticksOut);
 
     bool fullScreen = false;
     RECT windowedClient{};  // where the framed window's client area was before full screen

@@ -1,14 +1,33 @@
 #!/usr/bin/env bash
-# Without a display the game says so, and how to run it under Xvfb, instead of failing obscurely.
+# Without a display the game says so once, and how to run it under Xvfb, with nothing of SDL's around it,
+# and ends with exit code 1. Started alone, far from its files, it names the folders it searched.
 # Usage: no_display_test.sh KIVARRO_BINARY WORK_FOLDER
 set -uo pipefail
-mkdir -p "$2"
-cd "$2" || exit 1
-output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 \
-  timeout 60 "$1" 2>&1)
-status=$?
-echo "$output"
-[ "$status" -ne 0 ] && [ "$status" -ne 124 ] || { echo "FAIL: exit code $status, expected a failure"; exit 1; }
-grep -q "no display" <<<"$output" || { echo "FAIL: the output does not say there is no display"; exit 1; }
-grep -q "xvfb-run" <<<"$output" || { echo "FAIL: the output does not say how to run under Xvfb"; exit 1; }
+binary=$1
+work=$2
+rm -rf "$work"
+mkdir -p "$work/alone"
+cd "$work" || exit 1
+
+run_without_display() {  # BINARY: its output in OUTPUT, its exit code in STATUS
+  OUTPUT=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR ASAN_OPTIONS=detect_leaks=0 \
+    timeout 60 "$1" 2>&1)
+  STATUS=$?
+  echo "$OUTPUT"
+}
+fail() { echo "FAIL: $*"; exit 1; }
+
+run_without_display "$binary"
+[ "$STATUS" -eq 1 ] || fail "exit code $STATUS, expected 1"
+[ "$(grep -c "no display" <<<"$OUTPUT")" -eq 1 ] || fail "the output does not say once that there is no display"
+grep -q "xvfb-run" <<<"$OUTPUT" || fail "the output does not say how to run under Xvfb"
+grep -qi "XDG_RUNTIME_DIR" <<<"$OUTPUT" && fail "SDL's own noise is in the output"
+[ "$(grep -c "cannot be opened" <<<"$OUTPUT")" -le 1 ] || fail "the failure is told twice"
+
+# The binary alone in a folder with no game files, started from another one.
+cp "$binary" "$work/alone/kivarro"
+run_without_display "$work/alone/kivarro"
+[ "$STATUS" -eq 1 ] || fail "without its files: exit code $STATUS, expected 1"
+grep -q "textures/" <<<"$OUTPUT" || fail "without its files: the missing textures/ is not named"
+grep -q "$work/alone" <<<"$OUTPUT" || fail "without its files: the folder searched is not named"
 echo "PASS"
