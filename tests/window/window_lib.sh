@@ -87,11 +87,13 @@ free_display() {  # prints a display number no X server holds
 }
 
 start_x_server() {  # WIDTHxHEIGHT: a virtual screen of that size, 24 bits deep
-  local display
-  display=$(free_display) || fail "no free X display number"
-  export DISPLAY=$display
-  Xvfb "$display" -screen 0 "${1}x24" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+  # The server picks a free display number itself and writes it to fd 3: tests started at the same
+  # moment cannot take the same number.
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
   track_pid $!
+  for _ in $(seq 1 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+  [ -s "$WORK/display" ] || { DUMP_FILES+=("$WORK/xvfb.log"); fail "Xvfb did not come up"; }
+  export DISPLAY=":$(tr -d '[:space:]' <"$WORK/display")"
   for _ in $(seq 1 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && return 0; sleep 0.2; done
   DUMP_FILES+=("$WORK/xvfb.log")
   fail "Xvfb did not come up on $display"
