@@ -13,6 +13,7 @@
 #include "PrintableText.h"
 #include "Replay.h"
 #include "ReplayScript.h"
+#include "platform/GameFolder.h"
 
 namespace {
 
@@ -108,6 +109,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s:%d: %s\n", shownPath.c_str(), error->line, error->message.c_str());
         return badCommandLine;
     }
+
+    // The game reads everything relative to its folder: find it as the game does, so that an installed
+    // replay runs from anywhere. The outputs are placed already and do not move.
+    if (const auto gameFolder = findGameFolder(gameFolderCandidates(startFolder, executablePath())))
+        std::filesystem::current_path(*gameFolder, noFolder);
 
     replay::Replay run(std::move(script));
     const int exitCode = run.run();
