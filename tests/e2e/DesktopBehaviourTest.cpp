@@ -21,14 +21,14 @@ struct Seen {
     int guiItems = 0;
 };
 
-// The focus goes after pass `lostAfter` and comes back after pass `backAfter` (0: never).
-std::vector<Seen> runWithFocus(const std::string& script, std::uint32_t lostAfter, std::uint32_t backAfter) {
+// The focus goes in pass `lost` and comes back in pass `back` (0: never), by the script's focus lines.
+std::vector<Seen> runWithFocus(std::string script, std::uint32_t lost, std::uint32_t back) {
+    if (lost) script += std::to_string(lost) + " focus lost\n";
+    if (back) script += std::to_string(back) + " focus back\n";
     replay::Replay run(scriptOf(script));
     std::vector<Seen> seen;
     run.afterPass = [&](const Game& game, const replay::FrameFacts& facts) {
         seen.push_back(Seen{game.currentState, facts.guiItemsDrawn});
-        if (facts.pass == lostAfter) compat::testing::setWindowFocus(false);
-        if (facts.pass == backAfter) compat::testing::setWindowFocus(true);
     };
     EXPECT_EQ(run.run(), 0);
     return seen;
@@ -37,7 +37,7 @@ std::vector<Seen> runWithFocus(const std::string& script, std::uint32_t lostAfte
 TEST(FocusLoss, InPlayOpensTheInGameMenuAsEscapeDoesAndItStaysWhenTheFocusComesBack) {
     const std::vector<Seen> byEscape =
         runWithFocus(std::string(clickStart) + "20 key ESCAPE down\n21 key ESCAPE up\n30 stop\n", 0, 0);
-    const std::vector<Seen> byFocus = runWithFocus(std::string(clickStart) + "30 stop\n", 19, 25);
+    const std::vector<Seen> byFocus = runWithFocus(std::string(clickStart) + "30 stop\n", 20, 26);
     ASSERT_EQ(byFocus.size(), 30u);
     ASSERT_EQ(byEscape.size(), 30u);
     EXPECT_EQ(byFocus[18].state, Playing);
@@ -50,10 +50,10 @@ TEST(FocusLoss, InPlayOpensTheInGameMenuAsEscapeDoesAndItStaysWhenTheFocusComesB
 
 TEST(FocusLoss, OutsidePlayChangesNothing) {
     // On the main menu, and in the in-game menu itself.
-    const std::vector<Seen> onMenu = runWithFocus("20 stop\n", 5, 0);
+    const std::vector<Seen> onMenu = runWithFocus("20 stop\n", 6, 0);
     EXPECT_EQ(onMenu.back().state, MainMenu);
     const std::vector<Seen> paused =
-        runWithFocus(std::string(clickStart) + "10 key ESCAPE down\n11 key ESCAPE up\n20 stop\n", 15, 17);
+        runWithFocus(std::string(clickStart) + "10 key ESCAPE down\n11 key ESCAPE up\n20 stop\n", 16, 18);
     for (std::size_t pass = 10; pass <= 20; ++pass) EXPECT_EQ(paused[pass - 1].state, PausedMenu);
 }
 

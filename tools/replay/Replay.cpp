@@ -178,6 +178,8 @@ void Replay::applyInputs() {
                 } else if constexpr (std::is_same_v<Action, DeviceHookEvent>) {
                     if (action.hook == DeviceHookEvent::RefuseResets) refuseResets(action.on);
                     if (action.hook == DeviceHookEvent::FailCreation) failDeviceCreation(action.on);
+                } else if constexpr (std::is_same_v<Action, FocusEvent>) {
+                    setWindowFocus(action.focused);
                 } else if constexpr (std::is_same_v<Action, CloseEvent>) {
                     closeWindow();
                 }

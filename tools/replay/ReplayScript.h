@@ -33,6 +33,10 @@ struct DeviceHookEvent {
     Hook hook;
     bool on;
 };
+// The game window loses the keyboard focus to another window, or gets it back.
+struct FocusEvent {
+    bool focused;
+};
 struct CloseEvent {};
 struct StopEvent {};
 struct ShotEvent {
@@ -43,7 +47,7 @@ struct DumpEvent {
 };
 
 using EventAction = std::variant<KeyEvent, PointerEvent, AnswerEvent, DeviceEvent, DeviceHookEvent,
-                                 CloseEvent, StopEvent, ShotEvent, DumpEvent>;
+                                 FocusEvent, CloseEvent, StopEvent, ShotEvent, DumpEvent>;
 
 struct Event {
     std::uint32_t pass;  // 1 ... maxPass

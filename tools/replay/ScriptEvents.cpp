@@ -67,6 +67,12 @@ Parsed parseDevice(const Words& arguments) {
     return found->second;
 }
 
+Parsed parseFocus(const Words& arguments) {
+    if (arguments.size() == 1 && arguments[0] == "lost") return FocusEvent{false};
+    if (arguments.size() == 1 && arguments[0] == "back") return FocusEvent{true};
+    return expected("focus lost|back");
+}
+
 template <typename Action>
 Parsed parseBare(const Words& arguments) {
     if (!arguments.empty()) return std::string("nothing may follow this event");
@@ -100,6 +106,9 @@ const std::vector<EventSyntax>& eventSyntaxes() {
           {"device refuse-resets|accept-resets", "device resets fail, or work again, from now on"},
           {"device fail-create|create-ok", "creating a device fails, or works again, from now on"}},
          parseDevice},
+        {"focus",
+         {{"focus lost|back", "another window takes the keyboard focus from the game's, or gives it back"}},
+         parseFocus},
         {"close", {{"close", "the player closes the window"}}, parseBare<CloseEvent>},
         {"stop", {{"stop", "end the run after this pass"}}, parseBare<StopEvent>},
         {"shot", {{"shot FILE.bmp", "write this pass's frame as a BMP"}}, parseFile<ShotEvent>},

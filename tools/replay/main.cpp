@@ -1,5 +1,6 @@
 // kivarro-replay [--allow-paths] SCRIPT: the game's start-up and main loop, headless, against a script of
-// timed input; run in the game folder. Writes the screenshots and state dumps the script names.
+// timed input. Finds the game's folder as the game does; writes the screenshots and state dumps the script
+// names, relative to the folder it was started in.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,7 +22,7 @@ constexpr int badCommandLine = 2;
 
 void printUsage(std::FILE* to) {
     std::fprintf(to,
-                 "usage: kivarro-replay [--allow-paths] SCRIPT   (run it in the game folder)\n"
+                 "usage: kivarro-replay [--allow-paths] SCRIPT\n"
                  "       kivarro-replay --help\n");
 }
 
@@ -31,6 +32,8 @@ void printHelp() {
         "\nPlays the game headless against SCRIPT, one line a scripted event, and writes the frames and\n"
         "state dumps it names. Pass N is the Nth pass of the main loop; the same script gives the same "
         "files.\n"
+        "The game's files are found as the game finds them: in the working folder, the tool's own folder or\n"
+        "../share/kivarro beside it; SCRIPT and the files it writes are relative to the working folder.\n"
         "\n  --allow-paths  let shot and dump files lie outside the folder the tool was started in\n"
         "\nScript lines (N a pass number, 1 ... %u, the lines in any order of passes):\n",
         static_cast<unsigned>(replay::maxPass));
