@@ -214,8 +214,9 @@ HRESULT Device::Present(const RECT* sourceRect, const RECT* destRect, HWND destW
                         const RGNDATA* dirtyRegion) {
     // The whole back buffer to the device's own window, anywhere in its client area when windowed.
     if (sourceRect || destWindowOverride || dirtyRegion) return D3DERR_INVALIDCALL;
-    if (destRect &&
-        (!parameters.Windowed || destRect->right <= destRect->left || destRect->bottom <= destRect->top)) {
+    // As Direct3D: a rectangle only for a copying swap chain.
+    if (destRect && (parameters.SwapEffect != D3DSWAPEFFECT_COPY || destRect->right <= destRect->left ||
+                     destRect->bottom <= destRect->top)) {
         return D3DERR_INVALIDCALL;
     }
     if (TestCooperativeLevel() != D3D_OK || !rendererAlive()) return D3DERR_DEVICELOST;

@@ -88,7 +88,8 @@ std::int32_t DirectXGraphics::startUp(void* windowHandle, bool fullScreen) {
     presentParameters.BackBufferWidth = fullScreen ? mode.Width : screenWidth;
     presentParameters.BackBufferHeight = fullScreen ? mode.Height : screenHeight;
     presentParameters.BackBufferFormat = mode.Format;
-    presentParameters.SwapEffect = D3DSWAPEFFECT_FLIP;
+    // Only a copying swap chain may present into a rectangle: the window's 4 : 3 picture area.
+    presentParameters.SwapEffect = fullScreen ? D3DSWAPEFFECT_FLIP : D3DSWAPEFFECT_COPY;
     presentParameters.hDeviceWindow = static_cast<HWND>(windowHandle);
     presentParameters.Windowed = fullScreen ? FALSE : TRUE;
     return createGraphicsDevice();

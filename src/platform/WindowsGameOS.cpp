@@ -79,14 +79,15 @@ LRESULT CALLBACK WindowsGameOS::windowProc(HWND window, UINT message, WPARAM wPa
             if (activeGame->os) activeGame->os->requestShutdown();
             PostQuitMessage(0);
             return 0;
+        // A held key repeats (bit 30: it was down already); one switch a press.
         case WM_KEYDOWN:
-            if (wParam == VK_F11 && activeOS) {
+            if (wParam == VK_F11 && activeOS && !(lParam & (LPARAM{1} << 30))) {
                 activeOS->toggleFullScreen();
                 return 0;
             }
             break;
         case WM_SYSKEYDOWN:
-            if ((wParam == VK_RETURN || wParam == VK_F11) && activeOS) {
+            if ((wParam == VK_RETURN || wParam == VK_F11) && activeOS && !(lParam & (LPARAM{1} << 30))) {
                 activeOS->toggleFullScreen();
                 return 0;
             }
