@@ -3,7 +3,6 @@
 #include <compat/testing.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "headless_display.h"
 #include "window_handle.h"
@@ -45,24 +44,10 @@ void completeParameters(D3DPRESENT_PARAMETERS& parameters, SDL_Window* window) {
 }
 
 std::shared_ptr<RenderTarget> makeTarget(SDL_Window* window, const D3DPRESENT_PARAMETERS& parameters) {
-    if (window) return RenderTarget::forWindow(window);
-    return RenderTarget::inMemory(static_cast<int>(parameters.BackBufferWidth),
-                                  static_cast<int>(parameters.BackBufferHeight));
-}
-
-void keepPresentedFrame(SDL_Surface* surface, const RECT* destRect) {
-    HeadlessDisplay& display = headlessDisplay();
-    display.destination = destRect ? std::optional<RECT>(*destRect) : std::nullopt;
-    display.frameWidth = surface->w;
-    display.frameHeight = surface->h;
-    display.frame.resize(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
-    const auto* rows = static_cast<const unsigned char*>(surface->pixels);
-    for (int y = 0; y < surface->h; ++y) {
-        std::memcpy(&display.frame[static_cast<std::size_t>(y) * static_cast<std::size_t>(surface->w)],
-                    rows + static_cast<std::ptrdiff_t>(y) * surface->pitch,
-                    static_cast<std::size_t>(surface->w) * 4);
-    }
-    ++display.presents;
+    const auto width = static_cast<int>(parameters.BackBufferWidth);
+    const auto height = static_cast<int>(parameters.BackBufferHeight);
+    if (window) return RenderTarget::forWindow(window, width, height);
+    return RenderTarget::inMemory(width, height);
 }
 
 }  // namespace
@@ -83,7 +68,7 @@ HRESULT Device::create(HWND focusWindow, D3DPRESENT_PARAMETERS& parameters, IDir
     std::shared_ptr<RenderTarget> target = makeTarget(window, parameters);
     if (!target) return D3DERR_NOTAVAILABLE;
     auto* created = new Device(window, std::move(target), parameters);
-    created->makeBackBuffer();
+    created->fitPictureToWindow();
     if (headless()) headlessDisplay().deviceState = testing::DeviceState::Ok;
     *device = created;
     return D3D_OK;
@@ -93,65 +78,9 @@ Device::Device(SDL_Window* window, std::shared_ptr<RenderTarget> target,
                const D3DPRESENT_PARAMETERS& parameters)
     : window(window), target(std::move(target)), parameters(parameters) {}
 
-Device::~Device() {
-    if (backBuffer && rendererAlive()) SDL_DestroyTexture(backBuffer);
-}
-
-void Device::makeBackBuffer() {
-    if (!window) return;
-    if (backBuffer && rendererAlive()) SDL_DestroyTexture(backBuffer);
-    backBuffer = nullptr;
-    SDL_Renderer* sdl = renderer();
-    if (SDL_RenderTargetSupported(sdl)) {
-        backBuffer = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                       static_cast<int>(parameters.BackBufferWidth),
-                                       static_cast<int>(parameters.BackBufferHeight));
-    }
-    if (!backBuffer) {
-        fitPictureToWindow();
-        return;
-    }
-    SDL_SetTextureBlendMode(backBuffer, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(backBuffer, SDL_ScaleModeLinear);  // only Present scales, and rarely by a whole
-    drawIntoBackBuffer();
-}
-
-void Device::drawIntoBackBuffer() {
-    if (!backBuffer) {
-        fitPictureToWindow();  // the window may have been resized since the last frame
-        return;
-    }
-    if (SDL_GetRenderTarget(renderer()) != backBuffer) SDL_SetRenderTarget(renderer(), backBuffer);
-}
-
-void Device::presentBackBuffer(const RECT* destRect) {
-    SDL_Renderer* sdl = renderer();
-    if (!backBuffer) {
-        SDL_RenderPresent(sdl);
-        return;
-    }
-    SDL_SetRenderTarget(sdl, nullptr);
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-    SDL_RenderClear(sdl);
-    if (destRect) {
-        const SDL_Rect area{destRect->left, destRect->top, destRect->right - destRect->left,
-                            destRect->bottom - destRect->top};
-        SDL_RenderCopy(sdl, backBuffer, nullptr, &area);
-    } else {
-        SDL_RenderCopy(sdl, backBuffer, nullptr, nullptr);  // the whole client area
-    }
-    SDL_RenderPresent(sdl);
-    SDL_SetRenderTarget(sdl, backBuffer);
-}
-
 void Device::fitPictureToWindow() {
     if (!window) return;
-    int width = 0;
-    int height = 0;
-    if (SDL_GetRendererOutputSize(renderer(), &width, &height) != 0 || width <= 0 || height <= 0) return;
-    SDL_RenderSetScale(renderer(), static_cast<float>(width) / static_cast<float>(parameters.BackBufferWidth),
-                       static_cast<float>(height) / static_cast<float>(parameters.BackBufferHeight));
+    target->fit(static_cast<int>(parameters.BackBufferWidth), static_cast<int>(parameters.BackBufferHeight));
 }
 
 void Device::textureCreated(D3DPOOL pool) {
@@ -200,10 +129,9 @@ HRESULT Device::Reset(D3DPRESENT_PARAMETERS* newParameters) {
         target = std::move(replacement);
         ++generation;
     }
-    const bool newBackBuffer = window && resized;
     parameters = wanted;
     *newParameters = wanted;
-    if (newBackBuffer) makeBackBuffer();
+    fitPictureToWindow();
     samplerStates.clear();  // a reset brings every state back to its default
     resetPending = false;
     if (headless()) headlessDisplay().deviceState = testing::DeviceState::Ok;
@@ -221,11 +149,12 @@ HRESULT Device::Present(const RECT* sourceRect, const RECT* destRect, HWND destW
     }
     if (TestCooperativeLevel() != D3D_OK || !rendererAlive()) return D3DERR_DEVICELOST;
     if (inScene) return D3DERR_INVALIDCALL;
-    if (SDL_Surface* memory = target->surface()) {
-        SDL_RenderFlush(renderer());
-        keepPresentedFrame(memory, destRect);
+    if (destRect) {
+        const SDL_Rect area{destRect->left, destRect->top, destRect->right - destRect->left,
+                            destRect->bottom - destRect->top};
+        target->present(&area);
     } else {
-        presentBackBuffer(destRect);
+        target->present(nullptr);  // the whole client area
     }
     return D3D_OK;
 }
@@ -268,18 +197,22 @@ HRESULT Device::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR c
     if ((count > 0) != (rects != nullptr)) return D3DERR_INVALIDCALL;
     if (!(flags & D3DCLEAR_TARGET)) return D3D_OK;
     if (!rendererAlive()) return D3DERR_DEVICELOST;
-    drawIntoBackBuffer();
-    SDL_Renderer* sdl = renderer();
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl, static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
-                           static_cast<Uint8>(color), static_cast<Uint8>(color >> 24));
-    if (count == 0) return SDL_RenderClear(sdl) == 0 ? D3D_OK : D3DERR_INVALIDCALL;
+    fitPictureToWindow();  // the window may have been resized since the last frame
+    if (count == 0) {
+        return target->clear(color, nullptr) ? D3D_OK : D3DERR_INVALIDCALL;
+    }
     for (DWORD i = 0; i < count; ++i) {
         const SDL_Rect area{rects[i].x1, rects[i].y1, std::max(0, rects[i].x2 - rects[i].x1),
                             std::max(0, rects[i].y2 - rects[i].y1)};
-        SDL_RenderFillRect(sdl, &area);
+        target->clear(color, &area);
     }
     return D3D_OK;
+}
+
+HRESULT Device::drawPicture(DevicePicture& picture, const SDL_Rect& source, SDL_FPoint at, D3DCOLOR color,
+                            bool blend) {
+    if (!rendererAlive()) return D3DERR_INVALIDCALL;
+    return target->draw(picture, source, at, color, blend) ? D3D_OK : D3DERR_INVALIDCALL;
 }
 
 HRESULT Device::SetSamplerState(DWORD sampler, D3DSAMPLERSTATETYPE type, DWORD value) {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "com_object.h"
+#include "d3d9_picture.h"
 #include "d3d9_render_target.h"
 
 namespace compat::detail {
@@ -32,9 +33,13 @@ public:
     // Direct3D's defaults until set: point for the min and mag filters, none for the mip filter.
     DWORD samplerState(DWORD sampler, D3DSAMPLERSTATETYPE type) const;
 
-    SDL_Renderer* renderer() const { return target->renderer(); }
-    // Whether textures made on the renderer still exist and may be destroyed.
+    // Whether the target still exists: false once SDL has destroyed the window.
     bool rendererAlive() const { return target->alive(); }
+    // Readies a picture for this device's target; false when the target cannot take it.
+    bool preparePicture(DevicePicture& picture) { return target->prepare(picture); }
+    // Part of a picture at a back-buffer position, modulated by `color`, blended or copied.
+    HRESULT drawPicture(DevicePicture& picture, const SDL_Rect& source, SDL_FPoint at, D3DCOLOR color,
+                        bool blend);
     // Changes whenever the renderer is replaced, so that objects caching SDL textures know theirs are gone.
     unsigned rendererGeneration() const { return generation; }
     // Textures report their life here: a reset is refused while default-pool textures exist.
@@ -43,18 +48,12 @@ public:
 
 private:
     Device(SDL_Window* window, std::shared_ptr<RenderTarget> target, const D3DPRESENT_PARAMETERS& parameters);
-    ~Device() override;
-    // Window mode: the frame is drawn 1 : 1 into a back buffer of its own, which Present puts into the
+    // Window mode: the frame is drawn 1 : 1 into a back buffer of the target's, which Present puts into the
     // destination rectangle of the client area with black around it, as a windowed Direct3D present does.
-    void makeBackBuffer();
-    void drawIntoBackBuffer();
-    void presentBackBuffer(const RECT* destRect);
-    // Where the renderer cannot draw into a texture: the frame is stretched over the whole client area.
     void fitPictureToWindow();
 
     SDL_Window* window;  // null in headless mode
     std::shared_ptr<RenderTarget> target;
-    SDL_Texture* backBuffer = nullptr;  // window mode only
     D3DPRESENT_PARAMETERS parameters;
     unsigned generation = 0;
     std::map<std::pair<DWORD, D3DSAMPLERSTATETYPE>, DWORD> samplerStates;

@@ -1,40 +1,65 @@
 #include "d3d9_render_target.h"
 
+#include <algorithm>
+#include <cctype>
 #include <map>
+#include <string>
+
+#include "d3d9_renderer_target.h"
+#include "d3d9_surface_target.h"
 
 namespace compat::detail {
+namespace {
 
-std::shared_ptr<RenderTarget> RenderTarget::forWindow(SDL_Window* window) {
-    static std::map<SDL_Window*, std::weak_ptr<RenderTarget>> targets;
-    if (auto existing = targets[window].lock()) return existing;
+// Mesa's software rasterisers, as on a machine without a GPU, in a virtual machine or over remote desktop.
+bool rasterisedInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) return true;
+    const std::string name = info.name ? info.name : "";
+    if (name.rfind("opengl", 0) != 0) return false;
+    // glGetString(GL_RENDERER) of the context the renderer has made current.
+    constexpr unsigned glRendererName = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* text = getString ? getString(glRendererName) : nullptr;
+    if (!text) return false;
+    std::string glRenderer(reinterpret_cast<const char*>(text));
+    std::transform(glRenderer.begin(), glRenderer.end(), glRenderer.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* software : {"llvmpipe", "softpipe", "swrast", "software rasterizer"}) {
+        if (glRenderer.find(software) != std::string::npos) return true;
+    }
+    return false;
+}
+
+std::shared_ptr<RenderTarget> makeWindowTarget(SDL_Window* window, int width, int height) {
+    const bool driverChosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) return nullptr;
-    std::shared_ptr<RenderTarget> target(new RenderTarget(renderer, nullptr, SDL_GetWindowID(window)));
-    targets[window] = target;
+    if (renderer && (driverChosen || !rasterisedInSoftware(renderer))) {
+        return std::make_shared<RendererTarget>(renderer, window);
+    }
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (driverChosen) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        return renderer ? std::make_shared<RendererTarget>(renderer, window) : nullptr;
+    }
+    // X11's own framebuffer, not one drawn again through the same software rasteriser.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    return SurfaceTarget::create(window, width, height);
+}
+
+}  // namespace
+
+std::shared_ptr<RenderTarget> RenderTarget::forWindow(SDL_Window* window, int width, int height) {
+    static std::map<SDL_Window*, std::weak_ptr<RenderTarget>> targets;
+    if (auto existing = targets[window].lock(); existing && existing->alive()) return existing;
+    std::shared_ptr<RenderTarget> target = makeWindowTarget(window, width, height);
+    if (target) targets[window] = target;
     return target;
 }
 
 std::shared_ptr<RenderTarget> RenderTarget::inMemory(int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) return nullptr;
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    if (!renderer) {
-        SDL_FreeSurface(surface);
-        return nullptr;
-    }
-    return std::shared_ptr<RenderTarget>(new RenderTarget(renderer, surface, 0));
-}
-
-bool RenderTarget::alive() const {
-    if (windowId == 0) return true;
-    SDL_Window* window = SDL_GetWindowFromID(windowId);
-    return window && SDL_GetRenderer(window) == sdlRenderer;
-}
-
-RenderTarget::~RenderTarget() {
-    if (alive()) SDL_DestroyRenderer(sdlRenderer);  // also destroys every texture made on it
-    if (memory) SDL_FreeSurface(memory);
+    return SurfaceTarget::create(nullptr, width, height);
 }
 
 }  // namespace compat::detail

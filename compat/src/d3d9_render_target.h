@@ -1,36 +1,41 @@
-// Where a device draws: an SDL renderer on the game window, or in headless mode SDL's software renderer into
-// a surface of the back buffer's size.
+// Where a device draws: an accelerated SDL renderer on the game window, or SDL surfaces blitted directly
+// (headless mode, and a window whose renderer would only be a software rasteriser).
 #pragma once
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace compat::detail {
 
-class RenderTarget {
+class DevicePicture;
+
+class RenderTarget : public std::enable_shared_from_this<RenderTarget> {
 public:
-    // One renderer per window (SDL allows no second one), shared by every device made for it.
-    static std::shared_ptr<RenderTarget> forWindow(SDL_Window* window);
+    // One target per window (SDL allows it one renderer), shared by every device made for it.
+    static std::shared_ptr<RenderTarget> forWindow(SDL_Window* window, int width, int height);
     static std::shared_ptr<RenderTarget> inMemory(int width, int height);
-    ~RenderTarget();
+    virtual ~RenderTarget() = default;
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
 
-    SDL_Renderer* renderer() const { return sdlRenderer; }
-    // False once SDL has destroyed the renderer with its window (or with SDL itself), and every texture
-    // made on it along with it.
-    bool alive() const;
-    // The drawn pixels in headless mode, null for a window.
-    SDL_Surface* surface() const { return memory; }
+    // False once SDL has destroyed the window, and the renderer and its textures with it.
+    virtual bool alive() const = 0;
+    // The back buffer's size; the window may have been resized since the last frame.
+    virtual void fit(int width, int height) = 0;
+    // Readies a picture for drawing; false when the target cannot take it.
+    virtual bool prepare(DevicePicture& picture) = 0;
+    // A fill in ARGB, of the whole back buffer when `area` is null.
+    virtual bool clear(std::uint32_t color, const SDL_Rect* area) = 0;
+    // Part of a picture at a back-buffer position, modulated by `color`, blended or copied.
+    virtual bool draw(DevicePicture& picture, const SDL_Rect& source, SDL_FPoint at, std::uint32_t color,
+                      bool blend) = 0;
+    // The frame into `destination` of the client area, black around it; into all of it when null.
+    virtual void present(const SDL_Rect* destination) = 0;
 
-private:
-    RenderTarget(SDL_Renderer* renderer, SDL_Surface* memory, Uint32 windowId)
-        : sdlRenderer(renderer), memory(memory), windowId(windowId) {}
-
-    SDL_Renderer* sdlRenderer;
-    SDL_Surface* memory;
-    Uint32 windowId;  // 0 in headless mode
+protected:
+    RenderTarget() = default;
 };
 
 }  // namespace compat::detail

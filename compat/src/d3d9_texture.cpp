@@ -2,25 +2,22 @@
 
 namespace compat::detail {
 
-Texture* Texture::create(Device& device, SDL_Surface* pixels, D3DFORMAT format, D3DPOOL pool) {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(device.renderer(), pixels);
-    if (!texture) return nullptr;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return new Texture(device, texture, pixels->w, pixels->h, format, pool);
+Texture* Texture::create(Device& device, SurfacePtr pixels, D3DFORMAT format, D3DPOOL pool) {
+    if (!pixels) return nullptr;
+    auto* texture = new Texture(device, std::move(pixels), format, pool);
+    if (!device.preparePicture(texture->picture())) {
+        texture->Release();
+        return nullptr;
+    }
+    return texture;
 }
 
-Texture::Texture(Device& owner, SDL_Texture* texture, int width, int height, D3DFORMAT format, D3DPOOL pool)
-    : device(ComRef<Device>::share(&owner)),
-      texture(texture),
-      textureWidth(width),
-      textureHeight(height),
-      format(format),
-      pool(pool) {
+Texture::Texture(Device& owner, SurfacePtr pixels, D3DFORMAT format, D3DPOOL pool)
+    : device(ComRef<Device>::share(&owner)), pixels(std::move(pixels)), format(format), pool(pool) {
     device->textureCreated(pool);
 }
 
 Texture::~Texture() {
-    if (device->rendererAlive()) SDL_DestroyTexture(texture);
     device->textureDestroyed(pool);
 }
 
@@ -31,8 +28,8 @@ HRESULT Texture::GetLevelDesc(UINT level, D3DSURFACE_DESC* desc) {
     desc->Type = D3DRTYPE_SURFACE;
     desc->Pool = pool;
     desc->MultiSampleType = D3DMULTISAMPLE_NONE;
-    desc->Width = static_cast<UINT>(textureWidth);
-    desc->Height = static_cast<UINT>(textureHeight);
+    desc->Width = static_cast<UINT>(width());
+    desc->Height = static_cast<UINT>(height());
     return D3D_OK;
 }
 

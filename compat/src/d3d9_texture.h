@@ -1,4 +1,4 @@
-// A texture of a device: one level, held as an SDL texture on the device's renderer.
+// A texture of a device: one level, held as a picture its device draws.
 #pragma once
 
 #include <SDL.h>
@@ -6,29 +6,28 @@
 
 #include "com_object.h"
 #include "d3d9_device.h"
+#include "d3d9_picture.h"
 
 namespace compat::detail {
 
 class Texture final : public ComObject<IDirect3DTexture9> {
 public:
-    // Copies the pixels of an ARGB8888 surface; null when the renderer cannot take them.
-    static Texture* create(Device& device, SDL_Surface* pixels, D3DFORMAT format, D3DPOOL pool);
+    // Takes ARGB8888 pixels; null when the device's target cannot take them.
+    static Texture* create(Device& device, SurfacePtr pixels, D3DFORMAT format, D3DPOOL pool);
 
     HRESULT WINAPI GetLevelDesc(UINT level, D3DSURFACE_DESC* desc) override;
 
     const Device* owner() const { return device.get(); }
-    SDL_Texture* sdlTexture() const { return texture; }
-    int width() const { return textureWidth; }
-    int height() const { return textureHeight; }
+    DevicePicture& picture() { return pixels; }
+    int width() const { return pixels.width(); }
+    int height() const { return pixels.height(); }
 
 private:
-    Texture(Device& device, SDL_Texture* texture, int width, int height, D3DFORMAT format, D3DPOOL pool);
+    Texture(Device& device, SurfacePtr pixels, D3DFORMAT format, D3DPOOL pool);
     ~Texture() override;
 
     ComRef<Device> device;  // a resource keeps its device alive, as in Direct3D
-    SDL_Texture* texture;
-    int textureWidth;
-    int textureHeight;
+    DevicePicture pixels;
     D3DFORMAT format;
     D3DPOOL pool;
 };

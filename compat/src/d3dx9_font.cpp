@@ -22,13 +22,8 @@ constexpr DWORD noClip = 0x100;     // DT_NOCLIP
 constexpr DWORD noPrefix = 0x800;   // DT_NOPREFIX: there is no prefix handling to switch off
 constexpr DWORD understoodFormat = singleLine | noClip | noPrefix;
 
-struct TextureDeleter {
-    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
-};
-using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
-
 struct DrawnLine {
-    TexturePtr texture;
+    std::unique_ptr<DevicePicture> picture;
     int width = 0;
     int height = 0;
 };
@@ -104,8 +99,9 @@ private:
             source = {left - x, top - y, right - left, bottom - top};
             target = {left, top, right - left, bottom - top};
         }
-        SDL_SetTextureAlphaMod(drawn->texture.get(), static_cast<Uint8>(color >> 24));
-        SDL_RenderCopy(device->renderer(), drawn->texture.get(), &source, &target);
+        device->drawPicture(*drawn->picture, source,
+                            SDL_FPoint{static_cast<float>(target.x), static_cast<float>(target.y)},
+                            (color & 0xFF000000u) | 0x00FFFFFFu, true);
     }
 
     // The score line changes rarely: its picture is kept until the text or the colour changes.
@@ -116,13 +112,12 @@ private:
 
         const SDL_Color ink{static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
                             static_cast<Uint8>(color), 255};
-        SDL_Surface* pixels = TTF_RenderUTF8_Blended(font, toUtf8(line.c_str()).c_str(), ink);
+        SurfacePtr rendered(TTF_RenderUTF8_Blended(font, toUtf8(line.c_str()).c_str(), ink));
+        if (!rendered) return nullptr;
+        SurfacePtr pixels(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0));
         if (!pixels) return nullptr;
-        DrawnLine drawn{TexturePtr(SDL_CreateTextureFromSurface(device->renderer(), pixels)), pixels->w,
-                        pixels->h};
-        SDL_FreeSurface(pixels);
-        if (!drawn.texture) return nullptr;
-        SDL_SetTextureBlendMode(drawn.texture.get(), SDL_BLENDMODE_BLEND);
+        DrawnLine drawn{std::make_unique<DevicePicture>(std::move(pixels)), rendered->w, rendered->h};
+        if (!device->preparePicture(*drawn.picture)) return nullptr;
         generation = device->rendererGeneration();
         return &drawnLines.emplace(std::move(key), std::move(drawn)).first->second;
     }
@@ -131,9 +126,8 @@ private:
         if (!device->rendererAlive()) forgetDrawnLines();
         drawnLines.clear();
     }
-    // The renderer that made them is gone and has destroyed them with it.
+    // The renderer that made them is gone; the pictures know not to destroy its textures.
     void forgetDrawnLines() {
-        for (auto& entry : drawnLines) static_cast<void>(entry.second.texture.release());
         drawnLines.clear();
         generation = device->rendererGeneration();
     }

@@ -55,18 +55,11 @@ public:
             x -= center->x;
             y -= center->y;
         }
-        const SDL_FRect target{x, y, static_cast<float>(source.w), static_cast<float>(source.h)};
-
         headlessDisplay().filtersAtLastDraw = {device->samplerState(0, D3DSAMP_MINFILTER),
                                                device->samplerState(0, D3DSAMP_MAGFILTER),
                                                device->samplerState(0, D3DSAMP_MIPFILTER)};
-        SDL_Texture* sdl = picture.sdlTexture();
-        SDL_SetTextureBlendMode(
-            sdl, (beginFlags & D3DXSPRITE_ALPHABLEND) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(sdl, static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
-                               static_cast<Uint8>(color));
-        SDL_SetTextureAlphaMod(sdl, static_cast<Uint8>(color >> 24));
-        return SDL_RenderCopyF(device->renderer(), sdl, &source, &target) == 0 ? D3D_OK : D3DERR_INVALIDCALL;
+        return device->drawPicture(picture.picture(), source, SDL_FPoint{x, y}, color,
+                                   (beginFlags & D3DXSPRITE_ALPHABLEND) != 0);
     }
 
     HRESULT WINAPI End() override {

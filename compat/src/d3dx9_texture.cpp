@@ -92,7 +92,7 @@ HRESULT WINAPI D3DXCreateTextureFromFileExW(LPDIRECT3DDEVICE9 device, LPCWSTR sr
     if (format == D3DFMT_UNKNOWN)
         format = colorKey != 0 || picture.hasAlpha ? D3DFMT_A8R8G8B8 : D3DFMT_X8R8G8B8;
 
-    Texture* created = Texture::create(*static_cast<Device*>(device), pixels.get(), format, pool);
+    Texture* created = Texture::create(*static_cast<Device*>(device), std::move(pixels), format, pool);
     if (!created) return D3DERR_OUTOFVIDEOMEMORY;
     *texture = created;
     return D3D_OK;

@@ -44,7 +44,9 @@ void failFontCreation(bool fail) {
 }
 
 const std::vector<std::uint32_t>& presentedFramePixels() {
-    return detail::headlessDisplay().frame;
+    static const std::vector<std::uint32_t> none;
+    const auto& frame = detail::headlessDisplay().frame;
+    return frame ? *frame : none;
 }
 int presentedFrameWidth() {
     return detail::headlessDisplay().frameWidth;
@@ -69,16 +71,17 @@ SamplerFilters filtersAtLastDraw() {
 
 std::uint32_t presentedPixel(int x, int y) {
     const auto& display = detail::headlessDisplay();
-    if (x < 0 || y < 0 || x >= display.frameWidth || y >= display.frameHeight) return 0;
-    return display.frame[static_cast<std::size_t>(y) * static_cast<std::size_t>(display.frameWidth) +
-                         static_cast<std::size_t>(x)];
+    if (!display.frame || x < 0 || y < 0 || x >= display.frameWidth || y >= display.frameHeight) return 0;
+    return (*display.frame)[static_cast<std::size_t>(y) * static_cast<std::size_t>(display.frameWidth) +
+                            static_cast<std::size_t>(x)];
 }
 
 bool savePresentedFrameBmp(const std::string& path) {
     auto& display = detail::headlessDisplay();
-    if (display.frame.empty()) return false;
+    if (!display.frame || display.frame->empty()) return false;
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(display.frame.data(), display.frameWidth, display.frameHeight, 32,
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(display.frame->data()),
+                                           display.frameWidth, display.frameHeight, 32,
                                            display.frameWidth * 4, SDL_PIXELFORMAT_ARGB8888),
         SDL_FreeSurface);
     return surface && SDL_SaveBMP(surface.get(), path.c_str()) == 0;

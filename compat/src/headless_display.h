@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,7 +20,8 @@ struct HeadlessDisplay {
     bool failDeviceCreation = false;
     bool failFontCreation = false;
 
-    std::vector<std::uint32_t> frame;
+    // Shared with the target that drew it, which draws on into its other buffer; no copy is made.
+    std::shared_ptr<const std::vector<std::uint32_t>> frame;
     int frameWidth = 0;
     int frameHeight = 0;
     std::uint32_t presents = 0;

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "unit/compat_d3d/HeadlessDeviceFixture.h"
 #include "unit/graphics_d3d/HeadlessPictures.h"
 
@@ -104,4 +108,130 @@ TEST_F(HeadlessDevice, PresentedFrameSavesAsBmp) {
     EXPECT_EQ(g, 34);
     EXPECT_EQ(b, 56);
     SDL_FreeSurface(saved);
+}
+
+namespace {
+
+// Draws whole pictures through one sprite batch, as the game does.
+class HeadlessFrames : public HeadlessDevice {
+protected:
+    void SetUp() override {
+        HeadlessDevice::SetUp();
+        ASSERT_EQ(D3DXCreateSprite(device, &sprite), D3D_OK);
+    }
+    void TearDown() override {
+        for (IDirect3DTexture9* texture : textures) texture->Release();
+        if (sprite) sprite->Release();
+        HeadlessDevice::TearDown();
+    }
+    IDirect3DTexture9* picture(const char* name, int width, int height,
+                               const std::function<std::uint32_t(int, int)>& colour) {
+        headless::writeBmp(scratch.path() / name, width, height, colour);
+        const std::string file(name);
+        IDirect3DTexture9* texture = loadPicture(std::wstring(file.begin(), file.end()).c_str(), key);
+        textures.push_back(texture);
+        return texture;
+    }
+    void draw(IDirect3DTexture9* texture, float x, float y, D3DCOLOR color = 0xFFFFFFFF) {
+        const D3DXVECTOR3 at(x, y, 0.0f);
+        sprite->Begin(D3DXSPRITE_ALPHABLEND);
+        sprite->Draw(texture, nullptr, nullptr, &at, color);
+        sprite->End();
+    }
+    void clear(D3DCOLOR color) { device->Clear(0, nullptr, D3DCLEAR_TARGET, color, 1.0f, 0); }
+    void present() { device->Present(nullptr, nullptr, nullptr, nullptr); }
+    static std::uint32_t at(int x, int y) { return compat::testing::presentedPixel(x, y); }
+
+    static constexpr D3DCOLOR key = 0xFF6080E0;
+    ID3DXSprite* sprite = nullptr;
+    std::vector<IDirect3DTexture9*> textures;
+};
+
+}  // namespace
+
+// The presented frame stays as it was while the next one is drawn, and a frame that is not cleared keeps
+// what the one before it drew.
+TEST_F(HeadlessFrames, PresentedFrameStaysWhileTheNextIsDrawnAndUnclearedPixelsCarryOver) {
+    IDirect3DTexture9* red = picture("red.bmp", 10, 10, [](int, int) { return headless::argb(255, 0, 0); });
+    IDirect3DTexture9* blue = picture("blue.bmp", 10, 10, [](int, int) { return headless::argb(0, 0, 255); });
+    clear(headless::argb(1, 2, 3));
+    draw(red, 0, 0);
+    present();
+    draw(blue, 20, 0);
+    EXPECT_EQ(at(20, 0), headless::argb(1, 2, 3));
+    present();
+    EXPECT_EQ(at(0, 0), headless::argb(255, 0, 0));
+    EXPECT_EQ(at(20, 0), headless::argb(0, 0, 255));
+    clear(headless::argb(4, 5, 6));
+    EXPECT_EQ(at(0, 0), headless::argb(255, 0, 0));
+    present();
+    EXPECT_EQ(at(0, 0), headless::argb(4, 5, 6));
+    EXPECT_EQ(at(1023, 767), headless::argb(4, 5, 6));
+}
+
+// A clear is done only where nothing opaque covers it: around, under the see-through parts of and beside
+// pictures that cover part of a cell, and not under an opaque picture placed off the cell grid.
+TEST_F(HeadlessFrames, ClearShowsEverywhereNoOpaquePixelCovers) {
+    const std::uint32_t grey = headless::argb(96, 96, 96);
+    IDirect3DTexture9* opaque =
+        picture("green.bmp", 37, 21, [](int, int) { return headless::argb(0, 200, 0); });
+    IDirect3DTexture9* keyed = picture("keyed.bmp", 8, 8, [](int x, int) {
+        return x < 4 ? headless::argb(96, 128, 224) : headless::argb(200, 0, 0);
+    });
+    IDirect3DTexture9* empty =
+        picture("empty.bmp", 64, 64, [](int, int) { return headless::argb(96, 128, 224); });
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);
+        clear(grey);
+        draw(opaque, 5.0f + frame, 7.0f);
+        draw(keyed, 100.0f, 3.0f);
+        draw(empty, 300.0f, 300.0f);
+        present();
+        EXPECT_EQ(at(4 + frame, 7), grey);
+        EXPECT_EQ(at(5 + frame, 7), headless::argb(0, 200, 0));
+        EXPECT_EQ(at(41 + frame, 27), headless::argb(0, 200, 0));
+        EXPECT_EQ(at(42 + frame, 27), grey);
+        EXPECT_EQ(at(5 + frame, 28), grey);
+        EXPECT_EQ(at(101, 5), grey);
+        EXPECT_EQ(at(105, 5), headless::argb(200, 0, 0));
+        EXPECT_EQ(at(330, 330), grey);
+        EXPECT_EQ(at(1023, 767), grey);
+    }
+}
+
+// A faded full-screen picture over a cleared frame, over a partly drawn one and cut at the edges: each
+// pixel is the blend of the picture at that alpha with what lies under it, within a level.
+TEST_F(HeadlessFrames, FadedFullScreenPictureBlendsWithWhatLiesUnder) {
+    const auto ramp = [](int x, int y) { return headless::argb(x % 256, y % 256, 40); };
+    IDirect3DTexture9* screen = picture("screen.bmp", 1024, 768, ramp);
+    IDirect3DTexture9* white =
+        picture("white.bmp", 16, 16, [](int, int) { return headless::argb(255, 255, 255); });
+    const auto expectBlend = [&](int x, int y, int under, int alpha, int shiftX) {
+        const std::uint32_t p = at(x, y);
+        const std::uint32_t s = ramp(x - shiftX, y);
+        const auto mix = [&](int top) { return top * alpha / 255 + under * (255 - alpha) / 255; };
+        EXPECT_NEAR(headless::red(p), mix(headless::red(s)), 1) << x << "," << y;
+        EXPECT_NEAR(headless::green(p), mix(headless::green(s)), 1) << x << "," << y;
+        EXPECT_NEAR(headless::blue(p), mix(headless::blue(s)), 1) << x << "," << y;
+    };
+    for (const int alpha : {200, 77}) {
+        SCOPED_TRACE(alpha);
+        clear(headless::argb(96, 96, 96));
+        draw(screen, 0, 0, D3DCOLOR_ARGB(alpha, 255, 255, 255));
+        present();
+        for (const int x : {0, 300, 1023}) expectBlend(x, 500, 96, alpha, 0);
+
+        clear(headless::argb(96, 96, 96));
+        draw(white, 0, 0);
+        draw(screen, 0, 0, D3DCOLOR_ARGB(alpha, 255, 255, 255));
+        present();
+        expectBlend(5, 5, 255, alpha, 0);
+        expectBlend(20, 5, 96, alpha, 0);
+
+        clear(headless::argb(96, 96, 96));
+        draw(screen, 10, 0, D3DCOLOR_ARGB(alpha, 255, 255, 255));
+        present();
+        EXPECT_EQ(at(5, 5), headless::argb(96, 96, 96));
+        expectBlend(500, 5, 96, alpha, 10);
+    }
 }

@@ -1,0 +1,91 @@
+#include "d3d9_renderer_target.h"
+
+#include "d3d9_picture.h"
+
+namespace compat::detail {
+
+RendererTarget::RendererTarget(SDL_Renderer* renderer, SDL_Window* window)
+    : renderer(renderer), windowId(SDL_GetWindowID(window)) {}
+
+RendererTarget::~RendererTarget() {
+    if (alive()) SDL_DestroyRenderer(renderer);  // also destroys every texture made on it
+}
+
+bool RendererTarget::alive() const {
+    SDL_Window* window = SDL_GetWindowFromID(windowId);
+    return window && SDL_GetRenderer(window) == renderer;
+}
+
+void RendererTarget::fit(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    if (SDL_RenderTargetSupported(renderer) &&
+        (!backBuffer || width != backBufferWidth || height != backBufferHeight)) {
+        if (backBuffer) SDL_DestroyTexture(backBuffer);
+        backBuffer =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (backBuffer) {
+            SDL_SetTextureBlendMode(backBuffer, SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(backBuffer,
+                                    SDL_ScaleModeLinear);  // only Present scales, and rarely by a whole
+        }
+        backBufferWidth = width;
+        backBufferHeight = height;
+    }
+    if (backBuffer) {
+        drawIntoBackBuffer();
+        return;
+    }
+    int outputWidth = 0;
+    int outputHeight = 0;
+    if (SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight) != 0 || outputWidth <= 0 ||
+        outputHeight <= 0) {
+        return;
+    }
+    SDL_RenderSetScale(renderer, static_cast<float>(outputWidth) / static_cast<float>(width),
+                       static_cast<float>(outputHeight) / static_cast<float>(height));
+}
+
+void RendererTarget::drawIntoBackBuffer() {
+    if (backBuffer && SDL_GetRenderTarget(renderer) != backBuffer) SDL_SetRenderTarget(renderer, backBuffer);
+}
+
+bool RendererTarget::prepare(DevicePicture& picture) {
+    return picture.texture(shared_from_this(), renderer) != nullptr;
+}
+
+bool RendererTarget::clear(std::uint32_t color, const SDL_Rect* area) {
+    drawIntoBackBuffer();
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
+                           static_cast<Uint8>(color), static_cast<Uint8>(color >> 24));
+    return (area ? SDL_RenderFillRect(renderer, area) : SDL_RenderClear(renderer)) == 0;
+}
+
+bool RendererTarget::draw(DevicePicture& picture, const SDL_Rect& source, SDL_FPoint at, std::uint32_t color,
+                          bool blend) {
+    SDL_Texture* texture = picture.texture(shared_from_this(), renderer);
+    if (!texture) return false;
+    drawIntoBackBuffer();
+    const SDL_FRect target{at.x, at.y, static_cast<float>(source.w), static_cast<float>(source.h)};
+    SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
+                           static_cast<Uint8>(color));
+    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(color >> 24));
+    return SDL_RenderCopyF(renderer, texture, &source, &target) == 0;
+}
+
+void RendererTarget::present(const SDL_Rect* destination) {
+    if (!backBuffer) {
+        SDL_RenderPresent(renderer);
+        return;
+    }
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, backBuffer, nullptr, destination);
+    SDL_RenderPresent(renderer);
+    SDL_SetRenderTarget(renderer, backBuffer);
+}
+
+}  // namespace compat::detail

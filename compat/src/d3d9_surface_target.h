@@ -1,0 +1,46 @@
+// Drawing by blitting SDL surfaces straight into the back buffer's pixels: headless mode, and a window whose
+// only renderer would be a software rasteriser, where SDL's renderer costs several times the blits.
+#pragma once
+
+#include <vector>
+
+#include "d3d9_pending_clear.h"
+#include "d3d9_render_target.h"
+#include "picture_bmp.h"
+
+namespace compat::detail {
+
+class SurfaceTarget final : public RenderTarget {
+public:
+    // Frames go to the headless display when `window` is null, else to the window's surface.
+    static std::shared_ptr<SurfaceTarget> create(SDL_Window* window, int width, int height);
+
+    bool alive() const override;
+    void fit(int width, int height) override;
+    bool prepare(DevicePicture& picture) override;
+    bool clear(std::uint32_t color, const SDL_Rect* area) override;
+    bool draw(DevicePicture& picture, const SDL_Rect& source, SDL_FPoint at, std::uint32_t color,
+              bool blend) override;
+    void present(const SDL_Rect* destination) override;
+
+private:
+    using Pixels = std::vector<std::uint32_t>;
+    SurfaceTarget(SDL_Window* window, Uint32 windowId) : window(window), windowId(windowId) {}
+    bool allocate(int width, int height);
+    // Called before `area` of the back buffer changes. The presented frame stays readable: drawing moves to
+    // the other buffer, carrying the frame over unless it is cleared or covered anyway.
+    void beforeWriting(const SDL_Rect& area, bool opaqueOverArea);
+    bool blit(SDL_Surface* pixels, const SDL_Rect& source, SDL_Rect target, const SDL_Rect& visible,
+              bool opaqueOverArea);
+    void showInWindow(const SDL_Rect* destination);
+
+    SDL_Window* window;
+    Uint32 windowId;
+    std::shared_ptr<Pixels> buffers[2];
+    int drawing = 0;
+    SurfacePtr canvas;  // over buffers[drawing]; one surface, so SDL keeps each picture's blit mapping
+    bool showingDrawnBuffer = false;
+    PendingClear pendingClear;
+};
+
+}  // namespace compat::detail
