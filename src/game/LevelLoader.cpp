@@ -167,7 +167,7 @@ bool loadLevel(Game& game) {
     guiTextures.takeUnreadablePaths();
     std::array<std::int32_t, worldPictures.size()> ids{};
     for (std::size_t i = 0; i < worldPictures.size(); ++i) {
-        ids[i] = worldTextures.loadTexture(copyWideText(worldPictures[i]));
+        ids[i] = worldTextures.loadTextureOnce(copyWideText(worldPictures[i]));
         if (ids[i] != static_cast<std::int32_t>(i)) {
             // Every later picture would get another id than the design files and the snowballs expect.
             reportLevelError(game, L"The level picture " + quoted(worldPictures[i]) +
@@ -179,7 +179,7 @@ bool loadLevel(Game& game) {
     const std::int32_t snowId = ids[snowCode];
     const std::int32_t iceId = ids[iceCode];
     const std::int32_t blankId = ids[blankCode];
-    guiTextures.loadTexture(copyWideText(L"textures/gui/overlays/Game_Over.bmp"));
+    guiTextures.loadTextureOnce(copyWideText(L"textures/gui/overlays/Game_Over.bmp"));
     logUnreadablePictures(game, guiTextures);
 
     if (world.levelFiles.size() < 3) {

@@ -156,6 +156,7 @@ TEST_F(LevelLoading, AWidthThatIsNoMultipleOfTheFloorTileLeavesAStrip) {
     EXPECT_EQ(layerAt(*t->game.world, 1).columns, 14);
 }
 
+// The pictures of the first game are used again: a new game reads none of them.
 TEST_F(LevelLoading, ASecondNewGameBuildsAnIdenticalWorld) {
     auto snapshot = [this] {
         std::vector<std::int32_t> ids;
@@ -170,10 +171,14 @@ TEST_F(LevelLoading, ASecondNewGameBuildsAnIdenticalWorld) {
     start();
     const auto first = snapshot();
     const auto paths = t->graphics->worldTextures().getTexturePaths();
+    const std::size_t worldLoads = t->graphics->worldTextures().loadCalls.size();
+    const std::size_t guiLoads = t->graphics->guiTextures().loadCalls.size();
     t->game.levelLoaded = false;
     t->game.changeState(Playing);
     EXPECT_EQ(snapshot(), first);
     EXPECT_EQ(t->graphics->worldTextures().getTexturePaths(), paths);
+    EXPECT_EQ(t->graphics->worldTextures().loadCalls.size(), worldLoads);
+    EXPECT_EQ(t->graphics->guiTextures().loadCalls.size(), guiLoads);
     EXPECT_EQ(t->game.world->spriteManager.sprites.size(), 51u);
 }
 
