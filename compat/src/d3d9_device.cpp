@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "draw_recording.h"
 #include "headless_display.h"
 #include "window_handle.h"
 
@@ -149,6 +150,7 @@ HRESULT Device::Present(const RECT* sourceRect, const RECT* destRect, HWND destW
     }
     if (TestCooperativeLevel() != D3D_OK || !rendererAlive()) return D3DERR_DEVICELOST;
     if (inScene) return D3DERR_INVALIDCALL;
+    recordPresent();
     if (destRect) {
         const SDL_Rect area{destRect->left, destRect->top, destRect->right - destRect->left,
                             destRect->bottom - destRect->top};
@@ -199,6 +201,7 @@ HRESULT Device::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR c
     if (!rendererAlive()) return D3DERR_DEVICELOST;
     fitPictureToWindow();  // the window may have been resized since the last frame
     if (count == 0) {
+        recordClear(color);
         return target->clear(color, nullptr) ? D3D_OK : D3DERR_INVALIDCALL;
     }
     for (DWORD i = 0; i < count; ++i) {
@@ -212,6 +215,7 @@ HRESULT Device::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR c
 HRESULT Device::drawPicture(DevicePicture& picture, const SDL_Rect& source, SDL_FPoint at, D3DCOLOR color,
                             bool blend) {
     if (!rendererAlive()) return D3DERR_INVALIDCALL;
+    recordDraw(picture, source, at, color, blend);
     return target->draw(picture, source, at, color, blend) ? D3D_OK : D3DERR_INVALIDCALL;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "picture_bmp.h"
 
@@ -43,6 +44,11 @@ public:
     // The picture as a texture of the target's renderer, made on first use; null when the renderer
     // refuses it.
     SDL_Texture* texture(const std::shared_ptr<RenderTarget>& target, SDL_Renderer* renderer);
+
+    // Where the pixels came from, for the benchmark's record of what is drawn.
+    std::wstring origin;
+    std::uint32_t originKey = 0;
+    std::uint32_t recordId = 0;
 
 private:
     SurfacePtr pixels;

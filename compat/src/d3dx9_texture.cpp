@@ -94,6 +94,8 @@ HRESULT WINAPI D3DXCreateTextureFromFileExW(LPDIRECT3DDEVICE9 device, LPCWSTR sr
 
     Texture* created = Texture::create(*static_cast<Device*>(device), std::move(pixels), format, pool);
     if (!created) return D3DERR_OUTOFVIDEOMEMORY;
+    created->picture().origin = srcFile;
+    created->picture().originKey = colorKey;
     *texture = created;
     return D3D_OK;
 }

@@ -140,6 +140,29 @@ struct SamplerFilters {
 };
 // The filters of sampler 0 when the sprite batch last drew a picture; all 0 before the first draw.
 SamplerFilters filtersAtLastDraw();
+
+// What a device draws, so that a benchmark can draw the same frames with SDL alone.
+struct RecordedPicture {
+    std::uint32_t id = 0;        // from 1, in the order pictures are first drawn
+    std::wstring file;           // the picture file it was loaded from; empty for a line of text
+    std::uint32_t colorKey = 0;  // the colour key applied to the file's pixels, 0 for none
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;  // ARGB as drawn, the colour key applied
+};
+struct RecordedDraw {
+    enum class Kind { Clear, Draw, Present };
+    Kind kind = Kind::Draw;
+    std::uint32_t color = 0;                              // the clear's colour or the draw's modulation
+    std::uint32_t picture = 0;                            // the picture drawn
+    int sourceX = 0, sourceY = 0, width = 0, height = 0;  // its part drawn
+    int x = 0, y = 0;                                     // at this back-buffer position
+    bool blend = true;
+};
+// Every picture first drawn and every whole-frame clear, draw and present from now on; empty functions end
+// the recording. Kept through resetAll.
+void recordDrawing(std::function<void(const RecordedPicture&)> onPicture,
+                   std::function<void(const RecordedDraw&)> onDraw);
 // --- end of Direct3D ---
 
 }  // namespace testing

@@ -1,0 +1,207 @@
+// kivarro-limit GAME_FOLDER RECORD_FOLDER FRAME OUT.bmp: the frames kivarro-draw-record wrote, drawn by a
+// plain SDL2 program in the fastest way SDL allows, with none of the game's or the platform layer's code:
+// surfaces blitted straight into the frame, run-length encoded where a picture has see-through parts.
+// Prints the milliseconds per frame and writes frame FRAME (counted from 1) as a BMP.
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct FreeSurface {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Surface = std::unique_ptr<SDL_Surface, FreeSurface>;
+
+struct Picture {
+    Surface pixels;  // ARGB8888, the key colour turned to transparent black
+    bool opaque = false;
+    bool invisible = false;
+    std::map<Uint8, Surface> faded;            // alpha baked in, per level
+    std::map<std::uint64_t, Surface> covered;  // blended once over a plain frame, per colour and level
+};
+
+struct Op {
+    enum Kind { Clear, Draw, Present } kind;
+    std::uint32_t color = 0;
+    std::uint32_t picture = 0;
+    SDL_Rect source{};
+    int x = 0, y = 0;
+    bool blend = true;
+};
+
+Surface argb(SDL_Surface* loaded) {
+    Surface file(loaded);
+    if (!file) return nullptr;
+    return Surface(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+void prepare(Picture& picture, std::uint32_t key) {
+    SDL_Surface& s = *picture.pixels;
+    bool anyClear = false, anyOpaque = false, anyPartial = false;
+    for (int y = 0; y < s.h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(s.pixels) + y * s.pitch);
+        for (int x = 0; x < s.w; ++x) {
+            if (key != 0 && row[x] == key) row[x] = 0;
+            const std::uint32_t a = row[x] >> 24;
+            anyClear |= a == 0;
+            anyOpaque |= a == 255;
+            anyPartial |= a != 0 && a != 255;
+        }
+    }
+    picture.invisible = !anyOpaque && !anyPartial;
+    picture.opaque = !anyClear && !anyPartial;
+    // Run-length encoded, opaque pictures too: SDL copies their runs through the cache, where its plain copy
+    // streams past it and the blends after it would read the frame back from memory.
+    SDL_SetSurfaceBlendMode(&s, SDL_BLENDMODE_BLEND);
+    if (!anyPartial) SDL_SetSurfaceRLE(&s, 1);
+}
+
+SDL_Surface* faded(Picture& picture, Uint8 alpha) {
+    Surface& copy = picture.faded[alpha];
+    if (copy) return copy.get();
+    SDL_Surface& s = *picture.pixels;
+    copy.reset(SDL_CreateRGBSurfaceWithFormat(0, s.w, s.h, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_LockSurface(&s);
+    for (int y = 0; y < s.h; ++y) {
+        auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<char*>(s.pixels) + y * s.pitch);
+        auto* to = reinterpret_cast<std::uint32_t*>(static_cast<char*>(copy->pixels) + y * copy->pitch);
+        for (int x = 0; x < s.w; ++x) to[x] = (from[x] & 0xFFFFFF) | (((from[x] >> 24) * alpha / 255) << 24);
+    }
+    SDL_UnlockSurface(&s);
+    SDL_SetSurfaceBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
+    return copy.get();
+}
+
+SDL_Surface* covered(Picture& picture, std::uint32_t background, Uint8 alpha) {
+    Surface& copy = picture.covered[(std::uint64_t{background} << 8) | alpha];
+    if (copy) return copy.get();
+    SDL_Surface& s = *picture.pixels;
+    copy.reset(SDL_CreateRGBSurfaceWithFormat(0, s.w, s.h, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(copy.get(), nullptr, background);
+    SDL_SetSurfaceAlphaMod(&s, alpha);
+    SDL_BlitSurface(&s, nullptr, copy.get(), nullptr);
+    SDL_SetSurfaceAlphaMod(&s, 255);
+    SDL_SetSurfaceBlendMode(copy.get(), SDL_BLENDMODE_NONE);
+    return copy.get();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: kivarro-limit GAME_FOLDER RECORD_FOLDER FRAME OUT.bmp\n");
+        return 2;
+    }
+    const std::string game = argv[1], record = argv[2];
+    const long wantedFrame = std::stol(argv[3]);
+    std::map<std::uint32_t, Picture> pictures;
+    std::vector<Op> ops;
+    std::ifstream in(record + "/draws.txt");
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string kind;
+        words >> kind;
+        if (kind == "picture") {
+            std::uint32_t id = 0;
+            std::string from, file, keyWord;
+            std::uint32_t key = 0;
+            words >> id >> from >> file;
+            Picture& picture = pictures[id];
+            if (from == "file") {
+                words >> keyWord >> std::hex >> key;
+                picture.pixels = argb(SDL_LoadBMP((game + "/" + file).c_str()));
+            } else {
+                picture.pixels = argb(SDL_LoadBMP((record + "/" + file).c_str()));
+            }
+            if (!picture.pixels) {
+                std::fprintf(stderr, "cannot read %s\n", file.c_str());
+                return 1;
+            }
+            prepare(picture, key);
+        } else if (kind == "clear") {
+            Op op{Op::Clear};
+            words >> std::hex >> op.color;
+            ops.push_back(op);
+        } else if (kind == "draw") {
+            Op op{Op::Draw};
+            int blend = 1;
+            words >> op.picture >> op.source.x >> op.source.y >> op.source.w >> op.source.h >> op.x >> op.y >>
+                std::hex >> op.color >> std::dec >> blend;
+            op.blend = blend != 0;
+            ops.push_back(op);
+        } else if (kind == "present") {
+            ops.push_back(Op{Op::Present});
+        }
+    }
+
+    Surface frame(SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_ARGB8888));
+    Surface kept(SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_SetSurfaceBlendMode(frame.get(), SDL_BLENDMODE_NONE);  // kept as drawn, alpha and all
+    const SDL_Rect whole{0, 0, frame->w, frame->h};
+    bool clearPending = false;
+    std::uint32_t clearColor = 0;
+    long frames = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (const Op& op : ops) {
+        if (op.kind == Op::Clear) {
+            clearPending = true;
+            clearColor = op.color;
+            continue;
+        }
+        if (op.kind == Op::Present) {
+            if (clearPending) SDL_FillRect(frame.get(), nullptr, clearColor);
+            clearPending = false;
+            if (++frames == wantedFrame) SDL_BlitSurface(frame.get(), nullptr, kept.get(), nullptr);
+            continue;
+        }
+        Picture& picture = pictures[op.picture];
+        const Uint8 alpha = static_cast<Uint8>(op.color >> 24);
+        const bool white = (op.color & 0xFFFFFF) == 0xFFFFFF;
+        SDL_Rect target{op.x, op.y, op.source.w, op.source.h};
+        SDL_Rect visible{};
+        if (!SDL_IntersectRect(&target, &whole, &visible)) continue;
+        const bool coversAll = SDL_RectEquals(&visible, &whole);
+        SDL_Rect source = op.source;
+        if (op.blend && white && (alpha == 0 || picture.invisible)) continue;
+        SDL_Surface* drawn = picture.pixels.get();
+        bool opaqueOverAll = false;
+        if (op.blend && white && alpha < 255) {
+            if (picture.opaque && coversAll && clearPending) {
+                drawn = covered(picture, clearColor, alpha);
+                opaqueOverAll = true;
+            } else {
+                drawn = faded(picture, alpha);
+            }
+        } else if (op.blend && white) {
+            opaqueOverAll = picture.opaque && coversAll;
+        }
+        if (clearPending && !opaqueOverAll) SDL_FillRect(frame.get(), nullptr, clearColor);
+        clearPending = false;
+        if (op.blend && white) {
+            SDL_BlitSurface(drawn, &source, frame.get(), &target);
+            continue;
+        }
+        // Colour modulation or no blending: SDL's general blit.
+        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+        SDL_GetSurfaceBlendMode(drawn, &mode);
+        SDL_SetSurfaceColorMod(drawn, (op.color >> 16) & 0xFF, (op.color >> 8) & 0xFF, op.color & 0xFF);
+        SDL_SetSurfaceAlphaMod(drawn, alpha);
+        SDL_SetSurfaceBlendMode(drawn, op.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(drawn, &source, frame.get(), &target);
+        SDL_SetSurfaceColorMod(drawn, 255, 255, 255);
+        SDL_SetSurfaceAlphaMod(drawn, 255);
+        SDL_SetSurfaceBlendMode(drawn, mode);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%.4f\n", frames > 0 ? seconds * 1000.0 / static_cast<double>(frames) : 0.0);
+    return SDL_SaveBMP(kept.get(), argv[4]) == 0 ? 0 : 1;
+}
