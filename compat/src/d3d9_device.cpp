@@ -142,6 +142,7 @@ HRESULT Device::Reset(D3DPRESENT_PARAMETERS* newParameters) {
 HRESULT Device::Present(const RECT* sourceRect, const RECT* destRect, HWND destWindowOverride,
                         const RGNDATA* dirtyRegion) {
     // The whole back buffer to the device's own window, anywhere in its client area when windowed.
+    if (injectedFailure(testing::FailingCall::Present)) return D3DERR_INVALIDCALL;
     if (sourceRect || destWindowOverride || dirtyRegion) return D3DERR_INVALIDCALL;
     // As Direct3D: a rectangle only for a copying swap chain.
     if (destRect && (parameters.SwapEffect != D3DSWAPEFFECT_COPY || destRect->right <= destRect->left ||
@@ -182,18 +183,19 @@ HRESULT Device::GetBackBuffer(UINT swapChain, UINT index, D3DBACKBUFFER_TYPE typ
 }
 
 HRESULT Device::BeginScene() {
-    if (inScene) return D3DERR_INVALIDCALL;
+    if (inScene || injectedFailure(testing::FailingCall::BeginScene)) return D3DERR_INVALIDCALL;
     inScene = true;
     return D3D_OK;
 }
 
 HRESULT Device::EndScene() {
-    if (!inScene) return D3DERR_INVALIDCALL;
+    if (!inScene || injectedFailure(testing::FailingCall::EndScene)) return D3DERR_INVALIDCALL;
     inScene = false;
     return D3D_OK;
 }
 
 HRESULT Device::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR color, float, DWORD) {
+    if (injectedFailure(testing::FailingCall::Clear)) return D3DERR_INVALIDCALL;
     // There is no depth or stencil buffer to clear.
     if (flags & (D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL)) return D3DERR_INVALIDCALL;
     if ((count > 0) != (rects != nullptr)) return D3DERR_INVALIDCALL;

@@ -53,6 +53,7 @@ public:
     INT WINAPI DrawTextW(LPD3DXSPRITE, LPCWSTR text, INT count, LPRECT rect, DWORD format,
                          D3DCOLOR color) override {
         if (!text || !rect || (format & ~understoodFormat)) return 0;
+        if (injectedFailure(testing::FailingCall::DrawText)) return -1;
         std::wstring all =
             count < 0 ? std::wstring(text) : std::wstring(text, static_cast<std::size_t>(count));
         if (format & singleLine) std::replace(all.begin(), all.end(), L'\n', L' ');

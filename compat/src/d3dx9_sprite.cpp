@@ -35,7 +35,8 @@ public:
 
     HRESULT WINAPI Draw(LPDIRECT3DTEXTURE9 texture, const RECT* srcRect, const D3DXVECTOR3* center,
                         const D3DXVECTOR3* position, D3DCOLOR color) override {
-        if (!begun || !texture) return D3DERR_INVALIDCALL;
+        if (!begun || !texture || injectedFailure(testing::FailingCall::SpriteDraw))
+            return D3DERR_INVALIDCALL;
         auto& picture = *static_cast<Texture*>(texture);
         if (picture.owner() != device.get() || !device->rendererAlive()) return D3DERR_INVALIDCALL;
 
@@ -63,7 +64,7 @@ public:
     }
 
     HRESULT WINAPI End() override {
-        if (!begun) return D3DERR_INVALIDCALL;
+        if (!begun || injectedFailure(testing::FailingCall::SpriteEnd)) return D3DERR_INVALIDCALL;
         begun = false;
         return D3D_OK;
     }
@@ -81,6 +82,7 @@ HRESULT WINAPI D3DXCreateSprite(LPDIRECT3DDEVICE9 device, LPD3DXSPRITE* sprite) 
     if (!sprite) return D3DERR_INVALIDCALL;
     *sprite = nullptr;
     if (!device) return D3DERR_INVALIDCALL;
+    if (compat::detail::injectedFailure(compat::testing::FailingCall::SpriteCreation)) return E_OUTOFMEMORY;
     *sprite = new compat::detail::Sprite(*static_cast<compat::detail::Device*>(device));
     return D3D_OK;
 }

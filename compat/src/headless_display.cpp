@@ -14,6 +14,10 @@ HeadlessDisplay& headlessDisplay() {
     return display;
 }
 
+bool injectedFailure(testing::FailingCall call) {
+    return hostMode() == HostMode::Headless && headlessDisplay().failingCalls.contains(call);
+}
+
 void resetDirect3D() {
     headlessDisplay() = HeadlessDisplay{};
 }
@@ -41,6 +45,14 @@ void failDeviceCreation(bool fail) {
 }
 void failFontCreation(bool fail) {
     detail::headlessDisplay().failFontCreation = fail;
+}
+void failCall(FailingCall call, bool fail) {
+    auto& calls = detail::headlessDisplay().failingCalls;
+    if (fail) {
+        calls.insert(call);
+    } else {
+        calls.erase(call);
+    }
 }
 
 const std::vector<std::uint32_t>& presentedFramePixels() {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace compat::detail {
@@ -19,6 +20,7 @@ struct HeadlessDisplay {
     bool refuseResets = false;
     bool failDeviceCreation = false;
     bool failFontCreation = false;
+    std::set<testing::FailingCall> failingCalls;
 
     // Shared with the target that drew it, which draws on into its other buffer; no copy is made.
     std::shared_ptr<const std::vector<std::uint32_t>> frame;
@@ -30,5 +32,7 @@ struct HeadlessDisplay {
 };
 
 HeadlessDisplay& headlessDisplay();
+// Whether a test made this call fail.
+bool injectedFailure(testing::FailingCall call);
 
 }  // namespace compat::detail

@@ -45,6 +45,13 @@ DirectXTextureManager& DirectXGraphics::worldTextures() const {
     return static_cast<DirectXTextureManager&>(worldTextureManager());
 }
 
+const wchar_t* DirectXGraphics::missingPart() const {
+    if (!graphicsDevice) return L"the Direct3D device";
+    if (!spriteHandler) return L"the sprite batch";
+    if (!textFont) return L"the font";
+    return nullptr;
+}
+
 std::vector<D3DDISPLAYMODE> DirectXGraphics::collectDisplayModes() {
     std::vector<D3DDISPLAYMODE> modes;
     for (UINT format = 1; format <= lastFormatNumber; ++format) {
@@ -143,8 +150,9 @@ void DirectXGraphics::recreateDevice() {
 void DirectXGraphics::drawFrame(Game& game) {
     // Start-up or a re-creation that brought up no device leaves nothing to draw with.
     const HRESULT cooperation = graphicsDevice ? graphicsDevice->TestCooperativeLevel() : D3DERR_INVALIDCALL;
-    if (FAILED(cooperation)) {
+    if (FAILED(cooperation) || !spriteHandler) {
         // A frame that is not drawn drops its queue: kept, it would be drawn twice over the next frame.
+        // Without a sprite batch (a re-creation that made none) nothing of the lists is drawn either.
         guiRenderList().clear();
         worldRenderList().clear();
     }

@@ -34,6 +34,8 @@ public:
     // True when the device, the sprite batch and the font all came up: without them nothing can be drawn,
     // and start-up stops with a message instead of running the game blind.
     bool hasDevice() const { return graphicsDevice && spriteHandler && textFont; }
+    // The first of the three that did not come up, for the log; null when all did.
+    const wchar_t* missingPart() const;
 
     // What the texture managers load with, read afresh at every load.
     IDirect3DDevice9* device() const { return graphicsDevice.get(); }

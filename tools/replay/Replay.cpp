@@ -104,7 +104,7 @@ int Replay::run() {
         return yesNo ? IDNO : IDOK;
     });
 
-    theGame = startKivarro(nullptr, SW_SHOWDEFAULT);
+    theGame = startKivarro(nullptr, SW_SHOWDEFAULT, {}, logFile);
     if (!theGame) return 1;
     theGame->os = std::make_unique<PassDriver>(std::move(theGame->os), *this);
     theGame->timer = std::make_unique<FrameWatcher>(std::move(theGame->timer), *this);

@@ -28,6 +28,9 @@ public:
     // that no box used).
     int run();
 
+    // Where the game writes its log.
+    std::wstring logFile = L"DebugOutput.txt";
+
     // Called after every pass once its frame is presented, before the script's outputs of that pass.
     std::function<void(const Game&, const FrameFacts&)> afterPass;
 

@@ -114,6 +114,19 @@ void refuseResets(bool refuse);
 // Device creation, or font creation, fails from now on.
 void failDeviceCreation(bool fail);
 void failFontCreation(bool fail);
+// Calls of the drawing path that fail from now on, doing nothing, as a broken driver's would. DrawText then
+// answers -1.
+enum class FailingCall {
+    Clear,
+    BeginScene,
+    EndScene,
+    Present,
+    SpriteCreation,
+    SpriteDraw,
+    SpriteEnd,
+    DrawText
+};
+void failCall(FailingCall call, bool fail);
 
 // The last presented frame, 32-bit ARGB row by row; empty before the first Present.
 const std::vector<std::uint32_t>& presentedFramePixels();
