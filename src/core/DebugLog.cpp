@@ -9,6 +9,7 @@ DebugLog::DebugLog(const std::wstring& logFileName) : fileName(logFileName) {
 
 void DebugLog::write(std::wstring_view text) {
     if (!stream.is_open()) return;
+    if (!text.empty()) empty = false;
     stream.write(text.data(), static_cast<std::streamsize>(text.size()));
     stream.flush();
 }

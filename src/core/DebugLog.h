@@ -13,9 +13,12 @@ public:
 
     void write(std::wstring_view text);
     bool isOpen() const { return stream.is_open(); }
+    // Nothing written yet: a first message need not start on a line of its own.
+    bool isEmpty() const { return empty; }
 
     const std::wstring& fileName;
 
 private:
     std::wofstream stream;
+    bool empty = true;
 };

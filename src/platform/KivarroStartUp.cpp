@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/CopyWideText.h"
+#include "core/DebugLog.h"
 #include "core/Game.h"
 #include "core/StartUp.h"
 #include "graphics/DirectXGraphics.h"
@@ -14,10 +15,11 @@
 
 namespace {
 
-// Without a window, a device or a font the main loop would run blind; the player is told why instead.
-void reportStartUpFailure(Game& game, const std::wstring& text) {
+// Without a window, a device or a font the main loop would run blind; the player is told why instead. The log
+// names what failed on a line of its own, the first line when nothing came before it.
+void reportStartUpFailure(Game& game, const std::wstring& text, const std::wstring& logLine) {
     std::fprintf(stderr, "Kivarro: %ls\n", text.c_str());
-    game.writeToLog(L"\n" + text);
+    game.writeToLog((game.debugLog->isEmpty() ? L"" : L"\n") + logLine);
     MessageBoxW(nullptr, text.c_str(), L"Kivarro cannot start", MB_OK | MB_ICONERROR);
 }
 
@@ -43,7 +45,8 @@ std::unique_ptr<Game> startKivarro(HINSTANCE instance, int showCommand, const Co
 
     auto os = std::make_unique<WindowsGameOS>(*game, caption, instance, showCommand, commandLine.fullScreen);
     if (!os->windowHandle) {
-        reportStartUpFailure(*game, L"The game window cannot be opened.");
+        reportStartUpFailure(*game, L"The game window cannot be opened.",
+                             L"Start-up failed: the game window cannot be opened.");
         return nullptr;
     }
 
@@ -52,11 +55,14 @@ std::unique_ptr<Game> startKivarro(HINSTANCE instance, int showCommand, const Co
     graphics->startUp(os->windowHandle, false);
     graphics->makeFont(20);
     if (!graphics->hasDevice()) {
+        const std::wstring failed =
+            std::wstring(L"Start-up failed: ") + graphics->missingPart() + L" cannot be created.";
         graphics->releaseAll();
         reportStartUpFailure(
             *game,
             L"Direct3D or its font cannot be started for the game window; DebugOutput.txt says "
-            L"what failed.");
+            L"what failed.",
+            failed);
         return nullptr;
     }
 
