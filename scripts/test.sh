@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, then configures, builds and runs every test: the warnings-as-errors build
-# and the address/undefined-behaviour sanitizer build.
+# Installs what is missing, then configures, builds and runs every test: the Windows build under Wine, the
+# warnings-as-errors build and the address/undefined-behaviour sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
+# The Windows build first, so that it shows it needs no other build: kivarro.exe and its zip, with the
+# pictures of a host build of its own, tested under Wine.
+cmake --preset cross
+cmake --build --preset cross -j "$(nproc)"
+ctest --preset cross
 for preset in ci ci-sanitize; do
   cmake --preset "$preset"
   cmake --build --preset "$preset" -j "$(nproc)"
@@ -13,6 +18,3 @@ done
 cmake --preset fuzz
 cmake --build --preset fuzz -j "$(nproc)"
 ctest --preset fuzz
-# The same sources against the real Windows headers: kivarro.exe, with the icons the ci build drew.
-cmake --preset cross
-cmake --build --preset cross -j "$(nproc)"

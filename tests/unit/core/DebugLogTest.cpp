@@ -18,6 +18,25 @@ std::string readFile(const fs::path& path) {
     return content.str();
 }
 
+// The log is a text file of the host: CR LF line ends on Windows.
+#ifdef _WIN32
+constexpr const char* hostLineEnd = "\r\n";
+#else
+constexpr const char* hostLineEnd = "\n";
+#endif
+
+std::string hostLines(const std::string& text) {
+    std::string lines;
+    for (const char c : text) {
+        if (c == '\n') {
+            lines += hostLineEnd;
+        } else {
+            lines += c;
+        }
+    }
+    return lines;
+}
+
 struct DebugLogTest : ::testing::Test {
     void SetUp() override {
         folder =
@@ -40,7 +59,7 @@ TEST_F(DebugLogTest, WritesExactlyTheMessagesAndFlushesEachAtOnce) {
     log.write(L"\nD3DXCreateSprite(): ");
     log.write(L"SUCCEEDED");
     // Read while the log is still open: nothing waits in a buffer.
-    EXPECT_EQ(readFile(path), "SUCCEEDED\nD3DXCreateSprite(): SUCCEEDED");
+    EXPECT_EQ(readFile(path), hostLines("SUCCEEDED\nD3DXCreateSprite(): SUCCEEDED"));
 }
 
 TEST_F(DebugLogTest, AnOldLogIsEmptiedAtStart) {
@@ -67,5 +86,5 @@ TEST_F(DebugLogTest, TheGameOpensItsLogInTheWorkingDirectory) {
         game.writeToLog(L"\ngraphicsDevice->Clear(): FAILED");
     }
     fs::current_path(previous);
-    EXPECT_EQ(readFile(folder / "DebugOutput.txt"), "\ngraphicsDevice->Clear(): FAILED");
+    EXPECT_EQ(readFile(folder / "DebugOutput.txt"), hostLines("\ngraphicsDevice->Clear(): FAILED"));
 }
