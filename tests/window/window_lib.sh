@@ -165,6 +165,24 @@ screen_y() { echo $((TOP + PICTURE_TOP + $1 * PICTURE_HEIGHT / 768)); }
 client_x() { echo $((PICTURE_LEFT + $1 * PICTURE_WIDTH / 1024)); }
 client_y() { echo $((PICTURE_TOP + $1 * PICTURE_HEIGHT / 768)); }
 
+# Moves WINDOW and resizes its client area, as a player dragging its frame would, and waits until it stays
+# so: Wine puts a window that has just appeared back where it was, and takes a new size a while after the
+# window manager has given it.
+move_and_resize() {  # X Y WIDTH HEIGHT
+  for _ in 1 2 3 4 5; do
+    xdotool windowmove "$WINDOW" "$1" "$2" >/dev/null 2>&1
+    xdotool windowsize "$WINDOW" "$3" "$4" >/dev/null 2>&1
+    sleep 1.5
+    locate_window
+    if [ "$WIDTH" = "$3" ] && [ "$HEIGHT" = "$4" ]; then
+      sleep 0.5
+      locate_window
+      [ "$WIDTH" = "$3" ] && [ "$HEIGHT" = "$4" ] && return 0
+    fi
+  done
+  return 1
+}
+
 # Presses long enough for the game, which polls 33 times a second, to see them.
 click_at() {  # game-screen X Y
   locate_window
