@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, then configures, builds and runs every test: the Windows build under Wine, the
-# warnings-as-errors build and the address/undefined-behaviour sanitizer build.
+# warnings-as-errors build, the address/undefined-behaviour sanitizer build and the fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
