@@ -36,6 +36,9 @@ xprop -id "$WINDOW" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "the window 
 # The cursor must sit where the pointer is over the picture wherever the window is and whatever its size and
 # shape: move the window and give it another shape before playing; the picture keeps its 4 : 3 shape in it.
 move_and_resize 130 90 900 560 || fail "the window could not be resized to 900x560 (${WIDTH}x${HEIGHT})"
+# Input counts only while the game has the focus, which a window manager may move while it resizes.
+xdotool windowactivate --sync "$WINDOW" >/dev/null 2>&1
+sleep 0.5
 
 click_at 512 350  # "Start"
 sleep 1
