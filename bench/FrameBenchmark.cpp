@@ -5,7 +5,10 @@
 
 #include <filesystem>
 
+#include "core/Game.h"
+#include "core/GameGraphics.h"
 #include "gui/GameGui.h"
+#include "platform/KivarroStartUp.h"
 #include "support/TestGame.h"
 #include "world/GameWorld.h"
 
@@ -41,6 +44,22 @@ void NewGame(benchmark::State& state) {
     for (auto _ : state) startFresh(t);
 }
 BENCHMARK(NewGame);
+
+// A new game of the real game on the headless device: the same, with the pictures it loads.
+void NewGameWithPictures(benchmark::State& state) {
+    compat::testing::resetAll();
+    std::unique_ptr<Game> game = startKivarro(nullptr, SW_SHOWDEFAULT);
+    if (!game) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    for (auto _ : state) {
+        game->levelLoaded = false;
+        game->changeState(Playing);
+    }
+    game->graphics->releaseAll();
+}
+BENCHMARK(NewGameWithPictures)->Unit(benchmark::kMillisecond);
 
 // Opening the in-game menu, which empties and refills its screen.
 void OpenInGameMenu(benchmark::State& state) {
