@@ -40,6 +40,19 @@ move_and_resize 130 90 900 560 || fail "the window could not be resized to 900x5
 xdotool windowactivate --sync "$WINDOW" >/dev/null 2>&1
 sleep 0.5
 
+# The game's share of one core over 10 s, from its CPU time in /proc: printed for the benchmark figures,
+# never checked, as the machine may be busy.
+cpu_share() {  # WHAT
+  local before after ticks
+  ticks=$(getconf CLK_TCK)
+  before=$(awk '{ print $14 + $15 }' "/proc/$GAME_PID/stat" 2>/dev/null) || return 0
+  sleep 10
+  after=$(awk '{ print $14 + $15 }' "/proc/$GAME_PID/stat" 2>/dev/null) || return 0
+  awk -v a="$before" -v b="$after" -v t="$ticks" -v what="$1" \
+    'BEGIN { printf "CPU share %s: %.1f %% of a core over 10 s\n", what, 100 * (b - a) / t / 10 }'
+}
+cpu_share "on the main menu"
+
 click_at 512 350  # "Start"
 sleep 1
 hold_key d 1.5
@@ -65,6 +78,8 @@ at_least 0.45 "$edge" ||
 echo "screenshot: floor brightness $floor, sky brightness $sky"
 awk -v f="$floor" -v s="$sky" 'BEGIN { exit !(f > 0.45 && s < 0.35 && f - s > 0.2) }' ||
   fail "the screenshot does not show the level (floor $floor, sky $sky): see $WORK/playing.png"
+
+cpu_share "in play"
 
 hold_key Escape 0.2  # the in-game menu
 click_at 500 650     # its "Exit"
