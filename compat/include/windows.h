@@ -23,6 +23,7 @@ typedef wchar_t WCHAR;
 typedef char CHAR;
 typedef void VOID;
 typedef void* LPVOID;
+typedef void* PVOID;
 typedef const void* LPCVOID;
 typedef std::int32_t HRESULT;
 typedef std::uintptr_t WPARAM;

@@ -124,6 +124,7 @@ typedef struct tagMONITORINFO {
 } MONITORINFO, *LPMONITORINFO;
 
 #define MONITOR_DEFAULTTONEAREST 0x00000002
+#define SPI_GETWORKAREA 0x0030
 #define GWL_STYLE (-16)
 #define HWND_TOP ((HWND)0)
 #define SWP_NOSIZE 0x0001
@@ -152,6 +153,8 @@ LONG_PTR WINAPI GetWindowLongPtrW(HWND hWnd, int nIndex);
 LONG_PTR WINAPI SetWindowLongPtrW(HWND hWnd, int nIndex, LONG_PTR dwNewLong);
 HMONITOR WINAPI MonitorFromWindow(HWND hwnd, DWORD dwFlags);
 BOOL WINAPI GetMonitorInfoW(HMONITOR hMonitor, LPMONITORINFO lpmi);
+// Only SPI_GETWORKAREA: the primary monitor's usable area.
+BOOL WINAPI SystemParametersInfoW(UINT uiAction, UINT uiParam, PVOID pvParam, UINT fWinIni);
 
 // Messages and the window procedure.
 LRESULT WINAPI DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);

@@ -142,3 +142,21 @@ BOOL WINAPI GetMonitorInfoW(HMONITOR hMonitor, LPMONITORINFO lpmi) {
     lpmi->dwFlags = index == 0 ? 1 : 0;  // MONITORINFOF_PRIMARY
     return TRUE;
 }
+
+BOOL WINAPI SystemParametersInfoW(UINT uiAction, UINT, PVOID pvParam, UINT) {
+    using namespace compat;
+    if (uiAction != SPI_GETWORKAREA || !pvParam) return FALSE;
+    RECT* work = static_cast<RECT*>(pvParam);
+    if (hostMode() == HostMode::Headless) {
+        *work = detail::headlessScreen();
+        return TRUE;
+    }
+    // Asked before the first window: the video system starts here, as creating the window would start it.
+    if (!detail::displayNamed() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return FALSE;
+    SDL_Rect usable;
+    const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!known) return FALSE;
+    *work = toRect(usable);
+    return TRUE;
+}

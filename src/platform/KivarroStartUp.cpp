@@ -43,7 +43,7 @@ std::unique_ptr<Game> startKivarro(HINSTANCE instance, int showCommand, const Co
     auto game = std::make_unique<Game>(logFile);
     const std::wstring caption = copyWideText(L"Kivarro");
 
-    auto os = std::make_unique<WindowsGameOS>(*game, caption, instance, showCommand, commandLine.fullScreen);
+    auto os = std::make_unique<WindowsGameOS>(*game, caption, instance, showCommand);
     if (!os->windowHandle) {
         reportStartUpFailure(*game, L"The game window cannot be opened.",
                              L"Start-up failed: the game window cannot be opened.");
@@ -65,6 +65,10 @@ std::unique_ptr<Game> startKivarro(HINSTANCE instance, int showCommand, const Co
             failed);
         return nullptr;
     }
+
+    // Once the device is up: making it may give the window a new one under SDL, which would drop the
+    // switch.
+    if (commandLine.fullScreen) os->toggleFullScreen();
 
     auto input = std::make_unique<WindowsGameInput>(os->windowHandle);
     auto timer = std::make_unique<WindowsGameTimer>();

@@ -17,8 +17,7 @@ void restoreBlankCursor() {
 }
 }  // namespace
 
-WindowsGameOS::WindowsGameOS(Game& game, std::wstring caption, HINSTANCE instance, int showCommand,
-                             bool startFullScreen)
+WindowsGameOS::WindowsGameOS(Game& game, std::wstring caption, HINSTANCE instance, int showCommand)
     : caption(std::move(caption)) {
     activeGame = &game;
     activeOS = this;
@@ -41,20 +40,24 @@ WindowsGameOS::WindowsGameOS(Game& game, std::wstring caption, HINSTANCE instanc
     constexpr DWORD style = windowStyle;
     RECT outer{0, 0, clientWidth, clientHeight};
     AdjustWindowRectEx(&outer, style, FALSE, 0);
-    windowHandle =
-        CreateWindowExW(0, L"GameWindowClass", this->caption.c_str(), style, 0, 0, outer.right - outer.left,
-                        outer.bottom - outer.top, nullptr, nullptr, instance, nullptr);
+    // Centred in the primary monitor's usable area, scaled down where it would not fit with its frame.
+    RECT work{0, 0, 0, 0};
+    if (SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0)) {
+        outer = placeWindow(work, (outer.right - outer.left) - clientWidth,
+                            (outer.bottom - outer.top) - clientHeight);
+    }
+    windowHandle = CreateWindowExW(0, L"GameWindowClass", this->caption.c_str(), style, outer.left, outer.top,
+                                   outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
+                                   instance, nullptr);
 
     blankCursor = LoadCursorFromFileW(L"BlankCursor.cur");
     if (!blankCursor) game.writeToLog(L"\nBlankCursor.cur cannot be read; the pointer is hidden without it.");
     SetCursor(blankCursor);
     ShowCursor(TRUE);
 
-    if (windowHandle) fitToScreen(false);
     ShowWindow(windowHandle, showCommand);
     // Where the window manager draws the frame outside the client area, its size is known only now.
-    if (windowHandle) fitToScreen(true);
-    if (windowHandle && startFullScreen) toggleFullScreen();
+    if (windowHandle) fitToScreen();
     windowInfo.cbSize = sizeof(WINDOWINFO);
     GetWindowInfo(windowHandle, &windowInfo);
 }
@@ -107,7 +110,7 @@ LRESULT CALLBACK WindowsGameOS::windowProc(HWND window, UINT message, WPARAM wPa
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-void WindowsGameOS::fitToScreen(bool onlyWhereItSticksOut) {
+void WindowsGameOS::fitToScreen() {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(MONITORINFO);
     if (!GetMonitorInfoW(MonitorFromWindow(windowHandle, MONITOR_DEFAULTTONEAREST), &monitor)) return;
@@ -116,7 +119,7 @@ void WindowsGameOS::fitToScreen(bool onlyWhereItSticksOut) {
     const RECT& work = monitor.rcWork;
     const bool inside = outer.left >= work.left && outer.top >= work.top && outer.right <= work.right &&
                         outer.bottom <= work.bottom;
-    if (onlyWhereItSticksOut && inside) return;
+    if (inside) return;
     const LONG frameWidth = (outer.right - outer.left) - (client.right - client.left);
     const LONG frameHeight = (outer.bottom - outer.top) - (client.bottom - client.top);
     const RECT placed = placeWindow(monitor.rcWork, frameWidth, frameHeight);

@@ -12,8 +12,7 @@ class Game;
 // frame, its destruction turned into the Exiting state.
 class WindowsGameOS : public GameOS {
 public:
-    WindowsGameOS(Game& game, std::wstring caption, HINSTANCE instance, int showCommand,
-                  bool fullScreen = false);
+    WindowsGameOS(Game& game, std::wstring caption, HINSTANCE instance, int showCommand);
 
     void requestShutdown() override;
     void pumpMessages() override;
@@ -38,9 +37,9 @@ public:
     static constexpr int smallIconId = 108;
 
 private:
-    // Centred in the monitor's usable area, scaled down where the framed 1024 x 768 would not fit; once the
-    // frame is known, only a window that sticks out of the usable area is placed again.
-    void fitToScreen(bool onlyWhereItSticksOut);
+    // Where a window manager frames the window outside its client area, the frame is known only once it
+    // is shown: a window that then sticks out of the monitor's usable area is placed again.
+    void fitToScreen();
 
     bool fullScreen = false;
     RECT windowedClient{};  // where the framed window's client area was before full screen

@@ -8,6 +8,9 @@
 
 #include "ReplayHarness.h"
 #include "core/Game.h"
+#include "core/GameGraphics.h"
+#include "platform/KivarroStartUp.h"
+#include "platform/WindowsGameOS.h"
 
 namespace {
 
@@ -89,6 +92,29 @@ TEST(Letterbox, AWindowOfAnotherShapeGetsThePictureInItsFourByThreeArea) {
     EXPECT_EQ(at16by9->width, 1024);
     EXPECT_EQ(at16by9->height, 768);
     EXPECT_EQ(compat::testing::presentedFrameWidth(), 1024);  // the back buffer keeps the game's size
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FullScreenStart, TheCommandLineStartsTheGameOverTheWholeScreen) {
+    compat::setHostMode(compat::HostMode::Headless);
+    compat::testing::resetAll();
+    compat::testing::setScreen(1280, 1024);
+    CommandLine commandLine;
+    commandLine.fullScreen = true;
+    std::unique_ptr<Game> game = startKivarro(nullptr, SW_SHOWDEFAULT, commandLine);
+    ASSERT_NE(game, nullptr);
+    const auto& os = static_cast<const WindowsGameOS&>(*game->os);
+    EXPECT_TRUE(os.isFullScreen());
+    RECT client{};
+    GetClientRect(os.windowHandle, &client);
+    EXPECT_EQ(client.right, 1280);
+    EXPECT_EQ(client.bottom, 1024);
+    game->graphics->releaseAll();
+    game.reset();
+    compat::testing::resetAll();
 }
 
 }  // namespace

@@ -42,9 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 class FullScreenTest : public HeadlessTest {
 protected:
-    void start(bool fullScreen = false) {
-        auto service =
-            std::make_unique<WindowsGameOS>(test.game, L"Kivarro", nullptr, SW_SHOWDEFAULT, fullScreen);
+    void start() {
+        auto service = std::make_unique<WindowsGameOS>(test.game, L"Kivarro", nullptr, SW_SHOWDEFAULT);
         os = service.get();
         test.game.os = std::move(service);
     }
@@ -104,14 +103,6 @@ TEST_F(FullScreenTest, F11AndAltEnterSwitchToTheWholeScreenAndBack) {
     compat::testing::pressWindowKey(VK_RETURN, false);
     os->pumpMessages();
     EXPECT_FALSE(os->isFullScreen());
-}
-
-TEST_F(FullScreenTest, TheCommandLineCanStartInFullScreen) {
-    compat::testing::setScreen(1280, 1024);
-    start(true);
-    EXPECT_TRUE(os->isFullScreen());
-    EXPECT_EQ(client().right - client().left, 1280);
-    EXPECT_EQ(client().bottom - client().top, 1024);
 }
 
 }  // namespace
