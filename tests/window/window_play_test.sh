@@ -68,8 +68,8 @@ sky=$(region_brightness "$WORK/playing.png" "$PICTURE_WIDTH" $((300 * PICTURE_HE
 [ "$PICTURE_LEFT" -gt 8 ] || fail "no room for bars: the picture is at $PICTURE_LEFT"
 bar=$(region_brightness "$WORK/playing.png" 8 "$band" 0 "$(client_y 720)")
 edge=$(region_brightness "$WORK/playing.png" 8 "$band" $((PICTURE_LEFT + 1)) "$(client_y 720)")
-# Under Wine the bars show what earlier frames left there now and then: its Direct3D swaps the whole window's
-# buffer, where Windows keeps the window's black background outside the presented rectangle.
+# Under Wine the bars keep, now and then, what was drawn there before the resize: its Direct3D leaves the
+# window outside the presented rectangle as it was, where Windows shows the class's black background.
 $under_wine || at_most 0.02 "$bar" ||
   fail "the bar left of the picture is not black (brightness $bar): see $WORK/playing.png"
 at_least 0.45 "$edge" ||
