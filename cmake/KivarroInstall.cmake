@@ -3,7 +3,8 @@
 # metainfo and the manual pages.
 include(GNUInstallDirs)
 
-# The day the version of project() was released; CHANGELOG.md has the same.
+# The day the version of project() was released, for the metainfo, the manual pages and the Debian
+# changelog; CHANGELOG.md has the same.
 set(KIVARRO_RELEASE_DATE "2026-12-18")
 
 set(KIVARRO_LINUX_DATA "${CMAKE_SOURCE_DIR}/data/linux")
