@@ -8,9 +8,6 @@
 #include <type_traits>
 
 #include "core/Game.h"
-#include "core/GameGraphics.h"
-#include "core/GameOS.h"
-#include "core/GameTimer.h"
 #include "game/Snowballs.h"
 #include "platform/KivarroStartUp.h"
 
@@ -21,53 +18,6 @@ std::time_t scriptedCalendarSeconds = 0;
 std::time_t scriptedCalendar() {
     return scriptedCalendarSeconds;
 }
-
-// The window service as the game has it, with the replay's turn at the start of every pass.
-class PassDriver : public GameOS {
-public:
-    PassDriver(std::unique_ptr<GameOS> inner, Replay& replay) : inner(std::move(inner)), replay(replay) {}
-    void requestShutdown() override { inner->requestShutdown(); }
-    void pumpMessages() override {
-        replay.beginPass();
-        if (!replay.stopped()) inner->pumpMessages();
-    }
-
-private:
-    std::unique_ptr<GameOS> inner;
-    Replay& replay;
-};
-
-// The frame timer as the game has it; endFrame comes just before the frame is drawn.
-class FrameWatcher : public GameTimer {
-public:
-    FrameWatcher(std::unique_ptr<GameTimer> inner, Replay& replay) : inner(std::move(inner)), replay(replay) {
-        copyFields(*this->inner, *this);
-    }
-    std::uint32_t getFrameCount() override { return inner->getFrameCount(); }
-    std::uint32_t getTotalWorkMillis() override { return inner->getTotalWorkMillis(); }
-    float getSpeedScale() override { return inner->getSpeedScale(); }
-    std::uint32_t getTotalFrameMillis() override { return inner->getTotalFrameMillis(); }
-    std::int32_t averageWorkFps() override { return inner->averageWorkFps(); }
-    std::int32_t averageActualFps() override { return inner->averageActualFps(); }
-    std::uint32_t averageSleepMillis() override { return inner->averageSleepMillis(); }
-    std::uint32_t minTimerPeriod() override { return inner->minTimerPeriod(); }
-    void restart() override { inner->restart(); }
-    void endFrame() override {
-        // The keyboard controls change the rate on the timer the game holds: this one.
-        copyFields(*this, *inner);
-        replay.beforeDrawing();
-        inner->endFrame();
-    }
-
-private:
-    static void copyFields(const GameTimer& from, GameTimer& to) {
-        to.targetFps = from.targetFps;
-        to.timerResolution = from.timerResolution;
-        to.targetFrameMillis = from.targetFrameMillis;
-    }
-    std::unique_ptr<GameTimer> inner;
-    Replay& replay;
-};
 
 template <typename Action>
 bool holds(const Event& event) {
@@ -106,11 +56,11 @@ int Replay::run() {
 
     theGame = startKivarro(nullptr, SW_SHOWDEFAULT, {}, logFile);
     if (!theGame) return 1;
-    theGame->os = std::make_unique<PassDriver>(std::move(theGame->os), *this);
-    theGame->timer = std::make_unique<FrameWatcher>(std::move(theGame->timer), *this);
-
+    theGame->watch(this);
+    if (beforeFirstPass) beforeFirstPass(*theGame);
+    beginPass(1);
     theGame->runMainLoop();
-    if (!stopRequested) finishPass(passCount);
+    theGame->stopWatching(this);
 
     for (const Event& event : script.events) {
         if (event.pass > passCount && (holds<ShotEvent>(event) || holds<DumpEvent>(event))) {
@@ -122,21 +72,30 @@ int Replay::run() {
     return problemList.empty() ? 0 : 3;
 }
 
-void Replay::beginPass() {
-    if (stopRequested) return;
-    if (passCount > 0) {
-        finishPass(passCount);
-        if (endsAfter(passCount)) {
-            // The loop ends after this pass, which the replay no longer looks at.
-            stopRequested = true;
-            theGame->changeState(Exiting);
-            return;
-        }
-    }
-    ++passCount;
-    lastFrame = FrameFacts{passCount, 0, 0};
-    currentEvents = eventsOfPass(passCount);
+void Replay::beginPass(std::uint32_t pass) {
+    passCount = pass;
+    lastFrame = FrameFacts{pass, 0, 0};
+    currentEvents = eventsOfPass(pass);
     applyInputs();
+}
+
+void Replay::framePresented(Game& game, const DrawnFrame& drawn) {
+    lastFrame.guiItemsDrawn = drawn.guiItems;
+    lastFrame.worldItemsDrawn = drawn.worldItems;
+    finishPass(passCount);
+    if (game.currentState == Exiting) return;  // the game ends after this pass by itself
+    if (endsAfter(passCount)) {
+        game.changeState(Exiting);
+        return;
+    }
+    beginPass(passCount + 1);
+}
+
+std::uint32_t Replay::clockRead(std::uint32_t millis) {
+    if (clockReadings.empty()) return millis;
+    const std::uint32_t recorded = clockReadings.front();
+    clockReadings.pop_front();
+    return recorded;
 }
 
 // A script without a stop or close still ends: after the pass that follows its last event.
@@ -156,13 +115,9 @@ Replay::PassEvents Replay::eventsOfPass(std::uint32_t pass) const {
     return found;
 }
 
-void Replay::beforeDrawing() {
-    lastFrame.guiItemsDrawn = theGame->graphics->guiRenderList().size();
-    lastFrame.worldItemsDrawn = theGame->graphics->worldRenderList().size();
-}
-
 void Replay::applyInputs() {
     using namespace compat::testing;
+    clockReadings.clear();  // readings a pass did not take are not handed to the next
     for (std::size_t i = currentEvents.first; i < currentEvents.last; ++i) {
         std::visit(
             [&](const auto& action) {
@@ -182,6 +137,18 @@ void Replay::applyInputs() {
                     setWindowFocus(action.focused);
                 } else if constexpr (std::is_same_v<Action, CloseEvent>) {
                     closeWindow();
+                } else if constexpr (std::is_same_v<Action, PadPlugEvent>) {
+                    if (!action.connected) {
+                        disconnectPad(0);
+                    } else if (!connectPad(0)) {
+                        problemList.push_back(passText(passCount) + "no virtual pad could be connected");
+                    }
+                } else if constexpr (std::is_same_v<Action, PadButtonEvent>) {
+                    setPadButton(0, action.xinputButton, action.down);
+                } else if constexpr (std::is_same_v<Action, StickEvent>) {
+                    setPadStick(0, action.x, action.y);
+                } else if constexpr (std::is_same_v<Action, TimeEvent>) {
+                    clockReadings.insert(clockReadings.end(), action.readings.begin(), action.readings.end());
                 }
             },
             script.events[i].action);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,16 +9,17 @@
 
 #include "ReplayScript.h"
 #include "StateDump.h"
+#include "core/PassObserver.h"
 
 class Game;
 
 namespace replay {
 
-// One headless run of the real start-up and main loop against a script. The replay stands between the game
-// and two of its services: before each pass's message pump it writes what the script asks of the pass
-// before and applies the inputs of the new pass; just before each frame is drawn it notes what the frame
-// holds. Everything else is the game's own.
-class Replay {
+// One headless run of the real start-up and main loop against a script. The replay watches the game pass
+// by pass: once a frame is presented it writes what the script asks of that pass and applies the inputs of
+// the next; the timer's clock readings are the script's where it gives them. Everything else is the game's
+// own.
+class Replay : private PassObserver {
 public:
     explicit Replay(Script script);
     ~Replay();
@@ -33,18 +35,18 @@ public:
 
     // Called after every pass once its frame is presented, before the script's outputs of that pass.
     std::function<void(const Game&, const FrameFacts&)> afterPass;
+    // Called once the game has started, before its first pass: a test may add observers of its own.
+    std::function<void(Game&)> beforeFirstPass;
 
     // The game after the run (null when start-up failed), and what went wrong.
     const Game* game() const { return theGame.get(); }
     const std::vector<std::string>& problems() const { return problemList; }
     std::uint32_t passesRun() const { return passCount; }
 
-    // Called by the two stand-ins.
-    void beginPass();
-    void beforeDrawing();
-    bool stopped() const { return stopRequested; }
-
 private:
+    void framePresented(Game& game, const DrawnFrame& drawn) override;
+    std::uint32_t clockRead(std::uint32_t millis) override;
+    void beginPass(std::uint32_t pass);
     void finishPass(std::uint32_t pass);
     void applyInputs();
     void reportUnusedAnswers(std::uint32_t pass);
@@ -62,7 +64,7 @@ private:
     std::uint32_t passCount = 0;
     PassEvents currentEvents;
     FrameFacts lastFrame;
-    bool stopRequested = false;
+    std::deque<std::uint32_t> clockReadings;  // the current pass's, not yet taken
     std::vector<std::string> problemList;
 };
 

@@ -46,8 +46,27 @@ struct DumpEvent {
     std::string file;
 };
 
-using EventAction = std::variant<KeyEvent, PointerEvent, AnswerEvent, DeviceEvent, DeviceHookEvent,
-                                 FocusEvent, CloseEvent, StopEvent, ShotEvent, DumpEvent>;
+// The test pad is plugged in or pulled out; it comes back with every button up and its stick centred.
+struct PadPlugEvent {
+    bool connected;
+};
+struct PadButtonEvent {
+    unsigned xinputButton;  // XINPUT_GAMEPAD_A ...
+    bool down;
+};
+// The pad's left stick as XInput reads it.
+struct StickEvent {
+    int x;
+    int y;
+};
+// What the timer's clock reads in this pass, reading by reading; the clock runs on its own after them.
+struct TimeEvent {
+    std::vector<std::uint32_t> readings;
+};
+
+using EventAction =
+    std::variant<KeyEvent, PointerEvent, AnswerEvent, DeviceEvent, DeviceHookEvent, FocusEvent, CloseEvent,
+                 StopEvent, ShotEvent, DumpEvent, PadPlugEvent, PadButtonEvent, StickEvent, TimeEvent>;
 
 struct Event {
     std::uint32_t pass;  // 1 ... maxPass

@@ -1,6 +1,7 @@
 #include "ScriptEvents.h"
 
 #include <windows.h>
+#include <xinput.h>
 
 #include <map>
 
@@ -73,6 +74,46 @@ Parsed parseFocus(const Words& arguments) {
     return expected("focus lost|back");
 }
 
+Parsed parsePad(const Words& arguments) {
+    static const std::map<std::string, unsigned> buttons{{"A", XINPUT_GAMEPAD_A},
+                                                         {"B", XINPUT_GAMEPAD_B},
+                                                         {"X", XINPUT_GAMEPAD_X},
+                                                         {"Y", XINPUT_GAMEPAD_Y},
+                                                         {"START", XINPUT_GAMEPAD_START},
+                                                         {"BACK", XINPUT_GAMEPAD_BACK},
+                                                         {"LEFT", XINPUT_GAMEPAD_DPAD_LEFT},
+                                                         {"RIGHT", XINPUT_GAMEPAD_DPAD_RIGHT},
+                                                         {"UP", XINPUT_GAMEPAD_DPAD_UP},
+                                                         {"DOWN", XINPUT_GAMEPAD_DPAD_DOWN}};
+    if (arguments.size() == 1 && (arguments[0] == "connect" || arguments[0] == "disconnect"))
+        return PadPlugEvent{arguments[0] == "connect"};
+    const auto button = arguments.size() == 2 ? buttons.find(arguments[0]) : buttons.end();
+    const auto down = arguments.size() == 2 ? parseUpDown(arguments[1]) : std::nullopt;
+    if (arguments.size() == 2 && button == buttons.end())
+        return "unknown pad button " + inQuotes(arguments[0]) + " (A B X Y START BACK LEFT RIGHT UP DOWN)";
+    if (button == buttons.end() || !down) return expected("pad BUTTON down|up, or N pad connect|disconnect");
+    return PadButtonEvent{button->second, *down};
+}
+
+Parsed parseStick(const Words& arguments) {
+    const auto x = arguments.size() == 2 ? parseNumber<int>(arguments[0]) : std::nullopt;
+    const auto y = arguments.size() == 2 ? parseNumber<int>(arguments[1]) : std::nullopt;
+    const auto inRange = [](int value) { return value >= -32768 && value <= 32767; };
+    if (!x || !y || !inRange(*x) || !inRange(*y)) return expected("stick X Y, each -32768 .. 32767");
+    return StickEvent{*x, *y};
+}
+
+Parsed parseTime(const Words& arguments) {
+    TimeEvent event;
+    for (const std::string& word : arguments) {
+        const auto reading = parseNumber<std::uint32_t>(word);
+        if (!reading) return expected("time MILLIS... (0 .. 4294967295 each)");
+        event.readings.push_back(*reading);
+    }
+    if (event.readings.empty()) return expected("time MILLIS...");
+    return event;
+}
+
 template <typename Action>
 Parsed parseBare(const Words& arguments) {
     if (!arguments.empty()) return std::string("nothing may follow this event");
@@ -110,6 +151,18 @@ const std::vector<EventSyntax>& eventSyntaxes() {
          {{"focus lost|back", "another window takes the keyboard focus from the game's, or gives it back"}},
          parseFocus},
         {"close", {{"close", "the player closes the window"}}, parseBare<CloseEvent>},
+        {"pad",
+         {{"pad connect|disconnect", "plug the test pad in, or pull it out"},
+          {"pad BUTTON down|up",
+           "press or release a pad button: A B X Y START BACK, or the d-pad's LEFT RIGHT UP DOWN"}},
+         parsePad},
+        {"stick",
+         {{"stick X Y", "the pad's left stick, -32768 .. 32767 each, right and up positive"}},
+         parseStick},
+        {"time",
+         {{"time MILLIS...",
+           "what the frame timer's clock reads in this pass, reading by reading (recorded play)"}},
+         parseTime},
         {"stop", {{"stop", "end the run after this pass"}}, parseBare<StopEvent>},
         {"shot", {{"shot FILE.bmp", "write this pass's frame as a BMP"}}, parseFile<ShotEvent>},
         {"dump",
