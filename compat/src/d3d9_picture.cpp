@@ -6,23 +6,24 @@ namespace compat::detail {
 namespace {
 
 DevicePicture::Coverage coverageOf(SDL_Surface& pixels) {
-    bool anyClear = false;
-    bool anyOpaque = false;
-    bool anyPartial = false;
+    // Branch-free over every pixel, so that the compiler can take several at a time.
+    std::uint32_t allBits = 0xFF;
+    std::uint32_t anyBits = 0;
+    std::uint32_t partial = 0;
     const auto* rows = static_cast<const unsigned char*>(pixels.pixels);
     for (int y = 0; y < pixels.h; ++y) {
         const auto* row =
             reinterpret_cast<const std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(y) * pixels.pitch);
         for (int x = 0; x < pixels.w; ++x) {
             const std::uint32_t alpha = row[x] >> 24;
-            anyClear = anyClear || alpha == 0;
-            anyOpaque = anyOpaque || alpha == 255;
-            anyPartial = anyPartial || (alpha != 0 && alpha != 255);
+            allBits &= alpha;
+            anyBits |= alpha;
+            partial |= static_cast<std::uint32_t>(alpha - 1u < 254u);
         }
     }
-    if (anyPartial) return DevicePicture::Coverage::Translucent;
-    if (!anyOpaque) return DevicePicture::Coverage::Invisible;
-    return anyClear ? DevicePicture::Coverage::SeeThrough : DevicePicture::Coverage::Opaque;
+    if (partial) return DevicePicture::Coverage::Translucent;
+    if (anyBits == 0) return DevicePicture::Coverage::Invisible;
+    return allBits == 0xFF ? DevicePicture::Coverage::Opaque : DevicePicture::Coverage::SeeThrough;
 }
 
 SurfacePtr sharing(SDL_Surface& pixels) {
