@@ -1,4 +1,5 @@
-# CPack: a Debian package of the installed layout on Linux. Names and version come from project().
+# CPack: the Windows zip of the game folder, or on Linux a Debian package of the installed layout. Names and
+# version come from project().
 set(CPACK_PACKAGE_VENDOR "The Kivarro developers")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "side-scrolling action game in the snow")
