@@ -3,6 +3,7 @@
 #include <KivarroVersion.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <span>
 
 namespace {
@@ -13,6 +14,7 @@ struct Option {
     bool takesValue;
     void (*apply)(CommandLine& commandLine, const std::wstring& value);
     const wchar_t* help;
+    const wchar_t* valueName = L"VALUE";
 };
 
 constexpr Option options[] = {
@@ -22,6 +24,13 @@ constexpr Option options[] = {
      L"show the version and exit"},
     {L"--fullscreen", false, [](CommandLine& c, const std::wstring&) { c.fullScreen = true; },
      L"start in full screen (F11 or Alt+Enter switches back)"},
+    {L"--record", true,
+     [](CommandLine& c, const std::wstring& file) {
+         std::error_code error;
+         const std::filesystem::path absolute = std::filesystem::absolute(file, error);
+         c.recordFile = error ? file : absolute.wstring();
+     },
+     L"write the play to FILE as a script for kivarro-replay, and the last state to FILE.json", L"FILE"},
 };
 
 }  // namespace
@@ -53,7 +62,7 @@ std::wstring usageText(const std::wstring& logPlace) {
     std::wstring text = L"Usage: kivarro [OPTION]...\n\nOptions:\n";
     for (const Option& option : options) {
         std::wstring name = option.name;
-        if (option.takesValue) name += L" VALUE";
+        if (option.takesValue) name += std::wstring(L" ") + option.valueName;
         name.resize(std::max<std::size_t>(name.size() + 2, 16), L' ');
         text += L"  " + name + option.help + L"\n";
     }

@@ -8,6 +8,9 @@ struct CommandLine {
     bool showHelp = false;
     bool showVersion = false;
     bool fullScreen = false;
+    // --record FILE: the play is written there as a replay script, made absolute before the game moves to
+    // its own folder.
+    std::wstring recordFile;
     // Set when an argument is not understood: the usage is shown with it and the game does not start.
     std::wstring error;
 };

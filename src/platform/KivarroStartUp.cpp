@@ -8,6 +8,7 @@
 #include "core/DebugLog.h"
 #include "core/Game.h"
 #include "core/StartUp.h"
+#include "game/PlayRecorder.h"
 #include "graphics/DirectXGraphics.h"
 #include "platform/WindowsGameInput.h"
 #include "platform/WindowsGameOS.h"
@@ -81,6 +82,7 @@ int runKivarro(HINSTANCE instance, int showCommand, const CommandLine& commandLi
                const std::wstring& logFile) {
     std::unique_ptr<Game> game = startKivarro(instance, showCommand, commandLine, logFile);
     if (!game) return 1;
+    if (!commandLine.recordFile.empty()) return runRecorded(*game, commandLine.recordFile);
     game->runMainLoop();
     return 0;
 }

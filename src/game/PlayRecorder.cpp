@@ -1,0 +1,178 @@
+#include "game/PlayRecorder.h"
+
+#include <windows.h>
+#include <xinput.h>
+
+#include <cstdio>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
+#include "core/Game.h"
+#include "game/GameStateDump.h"
+#include "game/Snowballs.h"
+
+namespace {
+
+std::time_t heldCalendarSeconds = 0;
+std::time_t heldCalendar() {
+    return heldCalendarSeconds;
+}
+
+// The pad's buttons by the replay's names; the game reads no others.
+constexpr std::pair<std::uint16_t, const char*> padButtons[] = {
+    {XINPUT_GAMEPAD_A, "A"},
+    {XINPUT_GAMEPAD_B, "B"},
+    {XINPUT_GAMEPAD_X, "X"},
+    {XINPUT_GAMEPAD_Y, "Y"},
+    {XINPUT_GAMEPAD_START, "START"},
+    {XINPUT_GAMEPAD_BACK, "BACK"},
+    {XINPUT_GAMEPAD_DPAD_LEFT, "LEFT"},
+    {XINPUT_GAMEPAD_DPAD_RIGHT, "RIGHT"},
+    {XINPUT_GAMEPAD_DPAD_UP, "UP"},
+    {XINPUT_GAMEPAD_DPAD_DOWN, "DOWN"},
+};
+
+const char* answerName(int answer) {
+    switch (answer) {
+        case IDYES:
+            return "yes";
+        case IDNO:
+            return "no";
+        default:
+            return "ok";
+    }
+}
+
+const char* upDown(bool down) {
+    return down ? "down" : "up";
+}
+
+// The words of an event, one space between them.
+std::string words(std::initializer_list<std::string_view> parts) {
+    std::string joined;
+    for (std::string_view part : parts) {
+        if (!joined.empty()) joined += ' ';
+        joined += part;
+    }
+    return joined;
+}
+
+}  // namespace
+
+PlayRecorder::PlayRecorder(const std::filesystem::path& scriptFile, std::time_t calendarSeconds)
+    : scriptFile(scriptFile), script(scriptFile, std::ios::binary | std::ios::trunc) {
+    heldCalendarSeconds = calendarSeconds;
+    setCalendarClock(heldCalendar);
+    script << "# Live play recorded by kivarro --record; kivarro-replay runs it again in the game folder.\n"
+           << "clock " << static_cast<long long>(calendarSeconds) << "\n";
+    script.flush();
+}
+
+PlayRecorder::~PlayRecorder() {
+    setCalendarClock(nullptr);
+}
+
+void PlayRecorder::line(const std::string& event) {
+    passLines += words({std::to_string(pass), event});
+    passLines += '\n';
+}
+
+void PlayRecorder::inputRead(const Game& game, const InputReading& reading) {
+    // Exiting already at the input step: the window was closed while the pass pumped its message.
+    if (game.currentState == Exiting) line("close");
+    // A replay starts focused, as a new window is.
+    const bool focusChanged = pass == 1 ? !reading.focused : reading.focused != before.focused;
+    if (focusChanged) line(reading.focused ? "focus back" : "focus lost");
+    if (reading.pointerX != before.pointerX || reading.pointerY != before.pointerY || pass == 1)
+        line(words({"pointer", std::to_string(reading.pointerX), std::to_string(reading.pointerY)}));
+    for (std::size_t key = 0; key < reading.keysDown.size(); ++key) {
+        if (reading.keysDown[key] != before.keysDown[key])
+            line(words({"key", std::to_string(key), upDown(reading.keysDown[key])}));
+    }
+    notePad(reading.pad);
+    before = reading;
+}
+
+void PlayRecorder::notePad(const PadReading& pad) {
+    const PadReading& was = before.pad;
+    if (pad.connected != was.connected) line(pad.connected ? "pad connect" : "pad disconnect");
+    if (!pad.connected) return;
+    // A pad connected again starts with every button up and the stick centred.
+    const PadReading from = was.connected ? was : PadReading{true, 0, 0, 0};
+    for (const auto& [bit, name] : padButtons) {
+        const bool down = (pad.buttons & bit) != 0;
+        if (down != ((from.buttons & bit) != 0)) line(words({"pad", name, upDown(down)}));
+    }
+    if (pad.stickX != from.stickX || pad.stickY != from.stickY)
+        line(words({"stick", std::to_string(pad.stickX), std::to_string(pad.stickY)}));
+}
+
+void PlayRecorder::boxAnswered(const AnsweredBox& box) {
+    line(words({"answer", answerName(box.answer)}));
+    boxes.push_back(box);
+}
+
+std::uint32_t PlayRecorder::clockRead(std::uint32_t millis) {
+    clockReadings.push_back(millis);
+    return millis;
+}
+
+void PlayRecorder::framePresented(Game&, const DrawnFrame& frame) {
+    if (!clockReadings.empty()) {
+        std::string times = "time";
+        for (std::uint32_t reading : clockReadings) {
+            times += ' ';
+            times += std::to_string(reading);
+        }
+        line(times);
+    }
+    script << passLines;
+    script.flush();
+    passLines.clear();
+    clockReadings.clear();
+    lastFrame = frame;
+    ++pass;
+}
+
+std::filesystem::path PlayRecorder::replayDumpFile(const std::filesystem::path& scriptFile) {
+    std::filesystem::path file = scriptFile;
+    return file += ".replay.json";
+}
+
+bool PlayRecorder::finish(const Game& game) {
+    const std::uint32_t lastPass = pass - 1;
+    std::filesystem::path dumpFile = scriptFile;
+    dumpFile += ".json";
+    std::ofstream dump(dumpFile, std::ios::binary | std::ios::trunc);
+    dump << dumpGameState(game, lastPass, lastFrame, boxes);
+    dump.close();
+    if (lastPass > 0) {
+        script << "# The state after the last pass, to compare with " << dumpFile.filename().string() << ".\n"
+               << lastPass << " dump " << replayDumpFile(scriptFile).filename().string() << "\n";
+    }
+    script.flush();
+    return static_cast<bool>(dump) && static_cast<bool>(script);
+}
+
+namespace {
+void reportRecordingFault(Game& game, const std::wstring& text) {
+    std::fprintf(stderr, "Kivarro: %ls\n", text.c_str());
+    game.writeToLog(L"\n" + text);
+}
+}  // namespace
+
+int runRecorded(Game& game, const std::filesystem::path& scriptFile) {
+    PlayRecorder recorder(scriptFile, std::time(nullptr));
+    if (!recorder.isOpen()) {
+        reportRecordingFault(
+            game, L"The play cannot be recorded: " + scriptFile.wstring() + L" cannot be written.");
+        return 1;
+    }
+    game.watch(&recorder);
+    game.runMainLoop();
+    game.stopWatching(&recorder);
+    if (recorder.finish(game)) return 0;
+    reportRecordingFault(game, L"The recording in " + scriptFile.wstring() + L" could not be finished.");
+    return 1;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/PassObserver.h"
+
+class Game;
+
+// Writes live play as a replay script, pass by pass: the keys, buttons, pointer, focus and pad the input
+// step read, the timer's clock readings, the message boxes' answers and a closed window. Each pass is
+// written once it is over, so a crash keeps the play up to it. At the end, the state after the last pass
+// goes beside the script (FILE.json), and the script asks the replay for its own dump of that pass.
+class PlayRecorder : public PassObserver {
+public:
+    // The calendar is read once and held for the whole recording, so every new game of it can be
+    // replayed with the same snowball speeds.
+    PlayRecorder(const std::filesystem::path& scriptFile, std::time_t calendarSeconds);
+    ~PlayRecorder() override;
+    bool isOpen() const { return static_cast<bool>(script); }
+
+    void inputRead(const Game& game, const InputReading& reading) override;
+    void boxAnswered(const AnsweredBox& box) override;
+    std::uint32_t clockRead(std::uint32_t millis) override;
+    void framePresented(Game& game, const DrawnFrame& frame) override;
+
+    // After the last pass: the final dump and the script's closing lines; false when a file could not be
+    // written.
+    bool finish(const Game& game);
+
+    // The replay's dump of the last pass, beside the script: FILE.replay.json.
+    static std::filesystem::path replayDumpFile(const std::filesystem::path& scriptFile);
+
+private:
+    void line(const std::string& event);
+    void notePad(const PadReading& pad);
+
+    std::filesystem::path scriptFile;
+    std::ofstream script;
+    std::uint32_t pass = 1;
+    std::string passLines;  // the current pass, written when it is over
+    std::vector<std::uint32_t> clockReadings;
+    InputReading before;  // what the previous pass read
+    std::vector<AnsweredBox> boxes;
+    DrawnFrame lastFrame;
+};
+
+// The main loop with the play recorded to the file: 0, or 1 when the files cannot be written, which is told
+// on stderr and in the log.
+int runRecorded(Game& game, const std::filesystem::path& scriptFile);

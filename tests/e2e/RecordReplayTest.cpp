@@ -1,0 +1,84 @@
+// A run recorded by the recorder replays to the same state: the record holds everything the game read.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "ReplayHarness.h"
+#include "core/Game.h"
+#include "game/PlayRecorder.h"
+
+namespace {
+
+constexpr std::time_t calendar = 1700001234;
+
+// Menus by keys, a run, a jump by the pad, a strike, the focus lost in play (the in-game menu opens), a
+// box answered no, a new game answered yes, the stick.
+const std::string play =
+    "clock 1700001234\n"
+    "1 pointer 900 100\n"
+    "1 pad connect\n"
+    "3 key DOWN down\n4 key DOWN up\n5 key RETURN down\n6 key RETURN up\n"
+    "10 key D down\n30 pad A down\n31 pad A up\n40 button left down\n41 button left up\n50 key D up\n"
+    "60 focus lost\n70 focus back\n"
+    "75 pointer 500 650\n76 button left down\n76 answer no\n77 button left up\n"   // "Exit"? no
+    "80 pointer 500 150\n81 button left down\n81 answer yes\n82 button left up\n"  // "New Game", yes
+    "90 stick 25000 -4000\n120 stick 0 0\n"
+    // The in-game menu's "Exit", then the main menu's, both answered yes: the game ends by itself.
+    "130 key ESCAPE down\n131 key ESCAPE up\n"
+    "135 pointer 500 650\n136 button left down\n136 answer yes\n137 button left up\n"
+    "140 pointer 500 750\n141 button left down\n141 answer yes\n142 button left up\n";
+
+TEST(RecordReplay, ARecordedRunReplaysToTheStateTheRecorderWrote) {
+    OutputFolder out;
+    const std::filesystem::path record = out / "play.txt";
+    replay::Replay original(scriptOf(play + "141 dump " + out / "original.json" + "\n"));
+    std::unique_ptr<PlayRecorder> recorder;
+    original.beforeFirstPass = [&](Game& game) {
+        recorder = std::make_unique<PlayRecorder>(record, calendar);
+        ASSERT_TRUE(recorder->isOpen());
+        game.watch(recorder.get());
+    };
+    ASSERT_EQ(original.run(), 0);
+    for (const std::string& problem : original.problems()) ADD_FAILURE() << problem;
+    ASSERT_TRUE(recorder->finish(*original.game()));
+    recorder.reset();
+
+    const std::string recorded = readFile(record.string() + ".json");
+    ASSERT_FALSE(recorded.empty());
+    EXPECT_TRUE(recorded == readFile(out / "original.json")) << "the recorder's dump is the replay's";
+
+    // The record asks for its own dump beside the replay's working folder; here it goes to the test's.
+    std::string text = readFile(record.string());
+    const std::string dumpName = PlayRecorder::replayDumpFile(record).filename().string();
+    const auto at = text.find("141 dump " + dumpName);
+    ASSERT_NE(at, std::string::npos) << text;
+    text.replace(at, 9 + dumpName.size(), "141 dump " + out / "replayed.json");
+    replay::Replay again(scriptOf(text));
+    EXPECT_EQ(again.run(), 0);
+    for (const std::string& problem : again.problems()) ADD_FAILURE() << problem;
+    EXPECT_EQ(again.passesRun(), 141u);  // the same passes: the game ends where it ended
+    EXPECT_TRUE(readFile(out / "replayed.json") == recorded) << "see " << record;
+}
+
+TEST(RecordReplay, TheRecordNamesWhatTheGameRead) {
+    OutputFolder out;
+    const std::filesystem::path record = out / "play.txt";
+    replay::Replay original(scriptOf(play));
+    std::unique_ptr<PlayRecorder> recorder;
+    original.beforeFirstPass = [&](Game& game) {
+        recorder = std::make_unique<PlayRecorder>(record, calendar);
+        game.watch(recorder.get());
+    };
+    ASSERT_EQ(original.run(), 0);
+    recorder->finish(*original.game());
+    const std::string text = readFile(record.string());
+    for (const char* line :
+         {"clock 1700001234\n", "1 pointer 900 100\n", "1 pad connect\n", "3 key 40 down\n",
+          "10 key 68 down\n", "30 pad A down\n", "40 key 1 down\n", "60 focus lost\n", "70 focus back\n",
+          "76 answer no\n", "81 answer yes\n", "90 stick 25000 -4000\n", "141 dump play.txt.replay.json\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    EXPECT_NE(text.find("\n1 time "), std::string::npos);  // the timer's readings, pass by pass
+}
+
+}  // namespace
