@@ -62,19 +62,6 @@ void writeScreens(JsonWriter& json, const GameGui& gui) {
     json.endArray();
 }
 
-const char* answerName(int answer) {
-    switch (answer) {
-        case IDYES:
-            return "yes";
-        case IDNO:
-            return "no";
-        case IDOK:
-            return "ok";
-        default:
-            return "none";
-    }
-}
-
 void writeMessageBoxes(JsonWriter& json, const std::vector<AnsweredBox>& boxes) {
     json.beginArray();
     for (const AnsweredBox& box : boxes) {
@@ -87,6 +74,19 @@ void writeMessageBoxes(JsonWriter& json, const std::vector<AnsweredBox>& boxes) 
 }
 
 }  // namespace
+
+const char* answerName(int answer) {
+    switch (answer) {
+        case IDYES:
+            return "yes";
+        case IDNO:
+            return "no";
+        case IDOK:
+            return "ok";
+        default:
+            return "none";
+    }
+}
 
 std::string dumpGameState(const Game& game, std::uint32_t pass, const DrawnFrame& frame,
                           const std::vector<AnsweredBox>& boxes) {

@@ -33,17 +33,6 @@ constexpr std::pair<std::uint16_t, const char*> padButtons[] = {
     {XINPUT_GAMEPAD_DPAD_DOWN, "DOWN"},
 };
 
-const char* answerName(int answer) {
-    switch (answer) {
-        case IDYES:
-            return "yes";
-        case IDNO:
-            return "no";
-        default:
-            return "ok";
-    }
-}
-
 const char* upDown(bool down) {
     return down ? "down" : "up";
 }
@@ -109,7 +98,9 @@ void PlayRecorder::notePad(const PadReading& pad) {
 }
 
 void PlayRecorder::boxAnswered(const AnsweredBox& box) {
-    line(words({"answer", answerName(box.answer)}));
+    // A box that could not be shown has no answer a replay could give.
+    if (box.answer == IDYES || box.answer == IDNO || box.answer == IDOK)
+        line(words({"answer", answerName(box.answer)}));
     boxes.push_back(box);
 }
 
