@@ -78,7 +78,8 @@ SDL_Surface* DevicePicture::withAlpha(Uint8 alpha) {
 }
 
 SDL_Surface* DevicePicture::over(std::uint32_t background, Uint8 alpha) {
-    if (composed && composedBackground == background && composedAlpha == alpha) return composed.get();
+    if (composedRuns && composedBackground == background && composedAlpha == alpha) return composedRuns.get();
+    composedRuns.reset();
     if (!composed) composed = blankLike(*pixels);
     if (!composed) return nullptr;
     // Made by SDL's own modulated blend, so the copy matches the picture blended over a cleared frame.
@@ -94,10 +95,14 @@ SDL_Surface* DevicePicture::over(std::uint32_t background, Uint8 alpha) {
         composed.reset();
         return nullptr;
     }
-    SDL_SetSurfaceBlendMode(composed.get(), SDL_BLENDMODE_NONE);
+    // Opaque: blitted as runs, which SDL copies through the cache.
+    composedRuns = sharing(*composed);
+    if (!composedRuns) return nullptr;
+    SDL_SetSurfaceBlendMode(composedRuns.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceRLE(composedRuns.get(), 1);
     composedBackground = background;
     composedAlpha = alpha;
-    return composed.get();
+    return composedRuns.get();
 }
 
 SDL_Texture* DevicePicture::texture(const std::shared_ptr<RenderTarget>& target, SDL_Renderer* renderer) {

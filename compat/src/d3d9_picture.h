@@ -57,6 +57,7 @@ private:
     SurfacePtr faded;
     Uint8 fadedAlpha = 0;
     SurfacePtr composed;
+    SurfacePtr composedRuns;  // over composed's pixels
     std::uint32_t composedBackground = 0;
     Uint8 composedAlpha = 0;
     SDL_Texture* rendererTexture = nullptr;
