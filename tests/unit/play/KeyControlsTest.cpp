@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <string>
 
 #include "LevelFixture.h"
 #include "core/GameTimer.h"
@@ -46,6 +47,7 @@ TEST_F(KeyControls, TheEffectsOfTheKeysInPlay) {
         {"A pressed starts running left", [](KeyGame& f) { f.press(keyA); }, 3, false, -3, 0, 494, 6},
         {"Left pressed starts running left", [](KeyGame& f) { f.press(VK_LEFT); }, 3, false, -3, 0, 494, 6},
         {"D pressed starts running right", [](KeyGame& f) { f.press(keyD); }, 1, true, 3, 0, 506, 6},
+        {"Right pressed starts running right", [](KeyGame& f) { f.press(VK_RIGHT); }, 1, true, 3, 0, 506, 6},
         {"Right held runs without a new animation", [](KeyGame& f) { f.hold(VK_RIGHT); }, 0, true, 3, 0, 506,
          60},
         {"left wins over right",
@@ -159,6 +161,25 @@ TEST_F(KeyControls, TheViewportStopsOnePixelShortOfTheFarEdge) {
     g->handleKeys();
     EXPECT_EQ(view.x, 0);
     EXPECT_EQ(view.y, 0);
+}
+
+TEST_F(KeyControls, TheViewportStaysInsideTheWorldVertically) {
+    // A world taller than the viewport's 767 rows: the view's y stays within 0 ... height - 767 - 1.
+    struct Case {
+        int worldHeight, y, yAfter;
+    };
+    const Case cases[] = {{768, -4, 0},     {1000, -1, 0},    {1000, 100, 100},
+                          {1000, 232, 232}, {1000, 233, 232}, {1000, 900, 232}};
+    Viewport& view = g->t->game.world->viewport;
+    g->hold(keyD);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.worldHeight) + " " + std::to_string(c.y));
+        g->t->game.world->worldHeight = c.worldHeight;
+        view.x = 100;
+        view.y = c.y;
+        g->handleKeys();
+        EXPECT_EQ(view.y, c.yAfter);
+    }
 }
 
 TEST_F(KeyControls, EscapeOpensTheInGameMenuAndTheNextPressResumes) {

@@ -51,6 +51,9 @@ TEST(TiledLayer, CullingFollowsTheScrollPosition) {
         {"scrolled to 100 starts at column 1 at -36", 40, 20, 100, 0, 17 * 12, 1, -36, 0},
         {"scrolled down 70 takes rows 1 to 13, the first at -6", 40, 20, 0, 70, 17 * 13, 40, 0, -6},
         {"a negative scroll starts at column 0", 40, 20, -10, 0, 16 * 12, 0, 10, 0},
+        // A world narrower than the viewport puts the view at -125: column -1 would be read without the
+        // clamp.
+        {"a scroll past a whole column to the left starts at column 0", 40, 20, -125, 0, 15 * 12, 0, 125, 0},
         {"a layer narrower than the viewport draws only its columns", 5, 3, 0, 0, 5 * 3, 0, 0, 0},
         {"a viewport wholly past the last column draws nothing", 10, 20, 2000, 0, 0, 0, 0, 0},
         {"a viewport wholly below the last row draws nothing", 40, 5, 0, 400, 0, 0, 0, 0},
