@@ -26,6 +26,18 @@ TEST(ReplayRun, AStopEndsTheRunBeforeLaterEvents) {
     EXPECT_EQ(run.passesRun(), 5u);
 }
 
+TEST(ReplayRun, BoxesTheScriptLeavesGetItsAnswerWithoutAProblem) {
+    // Exit on the main menu asks; answered yes, the game ends in that pass.
+    const char* clickExit = "1 pointer 500 750\n2 button left down\n3 button left up\n10 stop\n";
+    for (const auto& [rule, passes] :
+         {std::pair{"unanswered yes\n", 2u}, std::pair{"unanswered no\n", 10u}}) {
+        replay::Replay run(scriptOf(std::string(rule) + clickExit));
+        EXPECT_EQ(run.run(), 0) << rule;
+        EXPECT_EQ(run.passesRun(), passes) << rule;
+        EXPECT_TRUE(run.problems().empty()) << rule;
+    }
+}
+
 TEST(ReplayRun, ARefusedResetBringsUpANewDevice) {
     std::uint32_t presentedAt20 = 0;
     replay::Replay run(scriptOf("10 device refuse-resets\n12 device notreset\n30 stop\n"));

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "RandomPlay.h"
 #include "ReplayScript.h"
 
 namespace {
@@ -94,12 +95,40 @@ TEST(ReplayScript, MessagesShowTheScriptsBytesEscaped) {
     EXPECT_NE(std::get<replay::ParseError>(parsed).message.find("a\\x1b[2J.bmp"), std::string::npos);
 }
 
+TEST(ReplayScript, UnansweredBoxesAndMemoryLines) {
+    const auto parsed = parseScript("unanswered random\n7 memory\n");
+    const auto* script = std::get_if<replay::Script>(&parsed);
+    ASSERT_TRUE(script);
+    EXPECT_EQ(script->unanswered, replay::Unanswered::Random);
+    ASSERT_EQ(script->events.size(), 1u);
+    EXPECT_TRUE(std::holds_alternative<replay::MemoryEvent>(script->events[0].action));
+    EXPECT_EQ(std::get<replay::Script>(parseScript("1 stop\n")).unanswered, replay::Unanswered::Problem);
+}
+
+TEST(ReplayScript, RandomPlayIsAValidScriptThatASeedRepeats) {
+    const std::string first = replay::randomPlayScript(7, 3000);
+    EXPECT_EQ(first, replay::randomPlayScript(7, 3000));
+    EXPECT_NE(first, replay::randomPlayScript(8, 3000));
+    const auto parsed = parseScript(first);
+    const auto* script = std::get_if<replay::Script>(&parsed);
+    ASSERT_TRUE(script) << std::get<replay::ParseError>(parsed).message;
+    EXPECT_TRUE(std::holds_alternative<replay::StopEvent>(script->events.back().action));
+    EXPECT_EQ(script->events.back().pass, 3000u);
+    int losses = 0;
+    for (const replay::Event& event : script->events) {
+        if (const auto* device = std::get_if<replay::DeviceEvent>(&event.action))
+            losses += device->state == compat::testing::DeviceState::Lost;
+    }
+    EXPECT_GE(losses, 5);  // one every 200 to 500 passes
+}
+
 TEST(ReplayScript, HelpListsEveryEvent) {
     std::string forms;
     for (const replay::LineHelp& line : replay::scriptLineHelp()) forms += line.form + "\n";
-    for (const char* form : {"N key NAME", "N button", "N pointer", "N answer", "N device lost",
-                             "N device refuse-resets", "N device fail-create", "N close", "N stop", "N shot",
-                             "N dump", "clock SECONDS", "modes WxH@FORMAT", "# TEXT"})
+    for (const char* form :
+         {"N key NAME", "N button", "N pointer", "N answer", "N device lost", "N device refuse-resets",
+          "N device fail-create", "N close", "N stop", "N shot", "N dump", "N memory", "unanswered",
+          "clock SECONDS", "modes WxH@FORMAT", "# TEXT"})
         EXPECT_NE(forms.find(form), std::string::npos) << form;
 }
 

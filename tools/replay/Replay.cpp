@@ -4,9 +4,12 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
+#include <random>
 #include <type_traits>
 
+#include "ProcessMemory.h"
 #include "core/Game.h"
 #include "game/Snowballs.h"
 #include "platform/KivarroStartUp.h"
@@ -48,6 +51,7 @@ int Replay::run() {
     setCalendarClock(scriptedCalendar);
     compat::testing::setUnscriptedMessageBoxHandler([this](const compat::testing::ShownMessageBox& box) {
         const bool yesNo = (box.style & 0x0F) == MB_YESNO;
+        if (script.unanswered != Unanswered::Problem) return yesNo ? unscriptedYesNo() : IDOK;
         std::string caption(box.caption.begin(), box.caption.end());
         problemList.push_back(passText(passCount) + "a message box \"" + caption +
                               "\" came with no answer scripted; it was answered " + (yesNo ? "no" : "ok"));
@@ -70,6 +74,14 @@ int Replay::run() {
         }
     }
     return problemList.empty() ? 0 : 3;
+}
+
+// The script's rule for boxes it does not answer; the random answers come from a fixed seed, so that a run
+// repeats.
+int Replay::unscriptedYesNo() {
+    if (script.unanswered == Unanswered::Yes) return IDYES;
+    if (script.unanswered == Unanswered::No) return IDNO;
+    return std::bernoulli_distribution(0.5)(answerRandom) ? IDYES : IDNO;
 }
 
 void Replay::beginPass(std::uint32_t pass) {
@@ -163,6 +175,12 @@ void Replay::finishPass(std::uint32_t pass) {
         if (const auto* shot = std::get_if<ShotEvent>(&action)) {
             if (!compat::testing::savePresentedFrameBmp(shot->file)) {
                 problemList.push_back(passText(pass) + "no frame could be written to " + shot->file);
+            }
+        } else if (std::holds_alternative<MemoryEvent>(action)) {
+            if (const auto memory = residentMemory()) {
+                std::printf("pass %u: resident memory %ld KiB, peak %ld KiB\n", static_cast<unsigned>(pass),
+                            memory->currentKiB, memory->peakKiB);
+                std::fflush(stdout);
             }
         } else if (const auto* dump = std::get_if<DumpEvent>(&action)) {
             std::ofstream out(dump->file, std::ios::binary);

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,7 @@ private:
     void applyInputs();
     void reportUnusedAnswers(std::uint32_t pass);
     bool endsAfter(std::uint32_t pass) const;
+    int unscriptedYesNo();
 
     // The events of one pass: script.events[first, last).
     struct PassEvents {
@@ -66,6 +68,7 @@ private:
     FrameFacts lastFrame;
     std::deque<std::uint32_t> clockReadings;  // the current pass's, not yet taken
     std::vector<std::string> problemList;
+    std::mt19937 answerRandom{20261218};
 };
 
 }  // namespace replay

@@ -93,6 +93,7 @@ public:
         if (words.empty()) return std::nullopt;
         if (words[0] == "clock") return clockLine(words);
         if (words[0] == "modes") return modesLine(words);
+        if (words[0] == "unanswered") return unansweredLine(words);
         return eventLine(words);
     }
 
@@ -122,6 +123,16 @@ private:
             }
             script.displayModes.push_back(*mode);
         }
+        return std::nullopt;
+    }
+
+    std::optional<ParseError> unansweredLine(const Words& words) {
+        static const std::map<std::string, Unanswered> rules{
+            {"no", Unanswered::No}, {"yes", Unanswered::Yes}, {"random", Unanswered::Random}};
+        const auto found = words.size() == 2 ? rules.find(words[1]) : rules.end();
+        if (found == rules.end()) return error("expected: unanswered no|yes|random");
+        if (!script.events.empty()) return error("unanswered must come before the first event");
+        script.unanswered = found->second;
         return std::nullopt;
     }
 
@@ -175,7 +186,9 @@ std::vector<LineHelp> scriptLineHelp() {
         {"clock SECONDS",
          "the calendar time the game reads (it seeds the snowball speeds); before any event"},
         {"modes WxH@FORMAT ...",
-         "the adapter's display modes, FORMAT a D3DFORMAT number (22 is X8R8G8B8); before any event"}};
+         "the adapter's display modes, FORMAT a D3DFORMAT number (22 is X8R8G8B8); before any event"},
+        {"unanswered no|yes|random",
+         "how boxes with no answer scripted are answered, which is then no problem; before any event"}};
     for (const detail::EventSyntax& syntax : detail::eventSyntaxes()) {
         for (const LineHelp& form : syntax.help) help.push_back({"N " + form.form, form.meaning});
     }

@@ -37,6 +37,8 @@ struct DeviceHookEvent {
 struct FocusEvent {
     bool focused;
 };
+// Prints the process's resident memory after the pass.
+struct MemoryEvent {};
 struct CloseEvent {};
 struct StopEvent {};
 struct ShotEvent {
@@ -64,9 +66,9 @@ struct TimeEvent {
     std::vector<std::uint32_t> readings;
 };
 
-using EventAction =
-    std::variant<KeyEvent, PointerEvent, AnswerEvent, DeviceEvent, DeviceHookEvent, FocusEvent, CloseEvent,
-                 StopEvent, ShotEvent, DumpEvent, PadPlugEvent, PadButtonEvent, StickEvent, TimeEvent>;
+using EventAction = std::variant<KeyEvent, PointerEvent, AnswerEvent, DeviceEvent, DeviceHookEvent,
+                                 FocusEvent, CloseEvent, StopEvent, ShotEvent, DumpEvent, PadPlugEvent,
+                                 PadButtonEvent, StickEvent, TimeEvent, MemoryEvent>;
 
 struct Event {
     std::uint32_t pass;  // 1 ... maxPass
@@ -77,10 +79,15 @@ struct Event {
 // Keeps every script's run finite.
 constexpr std::uint32_t maxPass = 10'000'000;
 
+// How a box is answered when no answer is scripted for its pass.
+enum class Unanswered { Problem, No, Yes, Random };
+
 struct Script {
     // The calendar time the snowball speeds are seeded from.
     std::time_t calendarSeconds = 1700000000;
     std::vector<compat::testing::DisplayMode> displayModes{{1024, 768, 60, 22}};
+    // A problem of the run unless the script says otherwise; an OK box is always answered OK.
+    Unanswered unanswered = Unanswered::Problem;
     std::vector<Event> events;  // in the order of the script; the replay takes them in pass order
 };
 

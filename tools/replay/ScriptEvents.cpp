@@ -168,6 +168,9 @@ const std::vector<EventSyntax>& eventSyntaxes() {
         {"dump",
          {{"dump FILE.json", "write the game's state after this pass as JSON"}},
          parseFile<DumpEvent>},
+        {"memory",
+         {{"memory", "print the process's resident memory after this pass, now and at its peak"}},
+         parseBare<MemoryEvent>},
     };
     return table;
 }

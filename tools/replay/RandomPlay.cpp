@@ -1,0 +1,111 @@
+#include "RandomPlay.h"
+
+#include <array>
+#include <random>
+
+namespace replay {
+namespace {
+
+// The keys of play and of the rate and cursor controls. The menus' own keys (UP, DOWN, TAB, RETURN) are
+// left out: they reach the main menu's Exit button without the pointer.
+constexpr std::array<const char*, 11> keys{"A",     "D",      "W",     "C",    "LEFT", "RIGHT",
+                                           "SPACE", "ESCAPE", "SHIFT", "HOME", "END"};
+
+bool onMainMenuExit(int x, int y) {
+    return x >= 412 && x < 612 && y >= 700 && y < 800;
+}
+
+class RandomPlay {
+public:
+    RandomPlay(std::uint32_t seed, std::uint32_t passes) : random(seed), passes(passes) {
+        out = "# Random play, seed " + std::to_string(seed) + ", " + std::to_string(passes) + " passes.\n" +
+              "unanswered random\nclock " + std::to_string(1700000000u + seed % 100000u) + "\n";
+    }
+
+    std::string script() {
+        line(1, "memory");
+        nextDeviceLoss = between(200, 500);
+        for (std::uint32_t pass = 1; pass < passes; ++pass) {
+            keysOf(pass);
+            pointerOf(pass);
+            deviceOf(pass);
+            if (pass % 1000 == 0) line(pass, "memory");
+        }
+        line(passes, "memory");
+        line(passes, "stop");
+        return out;
+    }
+
+private:
+    std::uint32_t between(std::uint32_t low, std::uint32_t high) {
+        return std::uniform_int_distribution<std::uint32_t>(low, high)(random);
+    }
+    bool chance(std::uint32_t oneIn) { return between(1, oneIn) == 1; }
+    void line(std::uint32_t pass, const std::string& event) {
+        out += std::to_string(pass) + " " + event + "\n";
+    }
+
+    void keysOf(std::uint32_t pass) {
+        if (!chance(6)) return;
+        const std::size_t key = between(0, keys.size() - 1);
+        held[key] = !held[key];
+        line(pass, std::string("key ") + keys[key] + (held[key] ? " down" : " up"));
+    }
+
+    void pointerOf(std::uint32_t pass) {
+        if (buttonDown) {
+            if (chance(3)) {
+                line(pass, "button left up");
+                buttonDown = false;
+            }
+            return;
+        }
+        if (chance(8)) {
+            x = static_cast<int>(between(0, 1100)) - 40;
+            y = static_cast<int>(between(0, 840)) - 40;
+            line(pass, "pointer " + std::to_string(x) + " " + std::to_string(y));
+        } else if (chance(20) && !onMainMenuExit(x, y)) {
+            line(pass, "button left down");
+            buttonDown = true;
+        } else if (chance(200)) {
+            line(pass, "button right down");
+            line(pass + 1 < passes ? pass + 1 : pass, "button right up");
+        }
+    }
+
+    // A loss, then a few passes later the device may be reset; some resets are refused, which makes the game
+    // build a new device.
+    void deviceOf(std::uint32_t pass) {
+        if (pass == nextDeviceLoss) {
+            refusing = chance(3);
+            if (refusing) line(pass, "device refuse-resets");
+            line(pass, "device lost");
+            resetAt = pass + between(2, 30);
+        }
+        if (pass == resetAt) {
+            line(pass, "device notreset");
+            if (refusing) line(pass + 1, "device accept-resets");
+            nextDeviceLoss = pass + between(200, 500);
+        }
+    }
+
+    std::mt19937 random;
+    std::uint32_t passes;
+    std::string out;
+    std::array<bool, keys.size()> held{};
+    int x = 512;
+    int y = 384;
+    bool buttonDown = false;
+    bool refusing = false;
+    std::uint32_t nextDeviceLoss = 0;
+    std::uint32_t resetAt = 0;
+};
+
+}  // namespace
+
+std::string randomPlayScript(std::uint32_t seed, std::uint32_t passes) {
+    if (passes == 0) passes = 1;
+    return RandomPlay(seed, passes).script();
+}
+
+}  // namespace replay
