@@ -11,6 +11,11 @@ namespace {
 constexpr std::array<const char*, 11> keys{"A",     "D",      "W",     "C",    "LEFT", "RIGHT",
                                            "SPACE", "ESCAPE", "SHIFT", "HOME", "END"};
 
+// Where the menus have buttons: the main menu's column, the in-game menu's, the information screens' Quit.
+// Half the pointer moves go to one of them, or random play would rarely leave the first screen it reaches.
+constexpr std::array<std::array<int, 2>, 7> buttonSpots{
+    {{500, 150}, {500, 250}, {500, 350}, {500, 450}, {500, 550}, {500, 650}, {100, 50}}};
+
 bool onMainMenuExit(int x, int y) {
     return x >= 412 && x < 612 && y >= 700 && y < 800;
 }
@@ -61,10 +66,16 @@ private:
             return;
         }
         if (chance(8)) {
-            x = static_cast<int>(between(0, 1100)) - 40;
-            y = static_cast<int>(between(0, 840)) - 40;
+            if (chance(2)) {
+                const auto& spot = buttonSpots[between(0, buttonSpots.size() - 1)];
+                x = spot[0] + static_cast<int>(between(0, 60)) - 30;
+                y = spot[1] + static_cast<int>(between(0, 40)) - 20;
+            } else {
+                x = static_cast<int>(between(0, 1100)) - 40;
+                y = static_cast<int>(between(0, 840)) - 40;
+            }
             line(pass, "pointer " + std::to_string(x) + " " + std::to_string(y));
-        } else if (chance(20) && !onMainMenuExit(x, y)) {
+        } else if (chance(10) && !onMainMenuExit(x, y)) {
             line(pass, "button left down");
             buttonDown = true;
         } else if (chance(200)) {
