@@ -16,8 +16,10 @@ constexpr std::array<const char*, 11> keys{"A",     "D",      "W",     "C",    "
 constexpr std::array<std::array<int, 2>, 7> buttonSpots{
     {{500, 150}, {500, 250}, {500, 350}, {500, 450}, {500, 550}, {500, 650}, {100, 50}}};
 
-bool onMainMenuExit(int x, int y) {
-    return x >= 412 && x < 612 && y >= 700 && y < 800;
+// The main menu's Exit and, at the game over when no game is under way any more, the game-over screen's: a
+// Yes there ends the game. The main menu's About and the in-game menu's Exit share the rectangle.
+bool onQuittingButton(int x, int y) {
+    return x >= 400 && x < 612 && y >= 600 && y < 800;
 }
 
 class RandomPlay {
@@ -75,7 +77,7 @@ private:
                 y = static_cast<int>(between(0, 840)) - 40;
             }
             line(pass, "pointer " + std::to_string(x) + " " + std::to_string(y));
-        } else if (chance(10) && !onMainMenuExit(x, y)) {
+        } else if (chance(10) && !onQuittingButton(x, y)) {
             line(pass, "button left down");
             buttonDown = true;
         } else if (chance(200)) {
