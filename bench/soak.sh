@@ -9,9 +9,10 @@ cmake --preset release >/dev/null
 cmake --build --preset release --target kivarro-replay kivarro-random-play kivarro_assets >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+generator=$PWD/build/release/tools/replay/kivarro-random-play
 cp -r build/release/game "$work/game"
 cd "$work/game"
-./kivarro-random-play "$seed" "$passes" >random-play.txt
+"$generator" "$seed" "$passes" >random-play.txt
 start=$(date +%s)
 ./kivarro-replay random-play.txt >memory.txt
 echo "$passes passes of random play (seed $seed) in $(($(date +%s) - start)) s"
