@@ -9,6 +9,9 @@ bash scripts/install-deps.sh test
 cmake --preset cross
 cmake --build --preset cross -j "$(nproc)"
 ctest --preset cross
+if [ -f build/cross/tests/wine/menu_pixels.figure ]; then
+  echo "Windows main menu against the Linux frame: $(cat build/cross/tests/wine/menu_pixels.figure)"
+fi
 for preset in ci ci-sanitize; do
   cmake --preset "$preset"
   cmake --build --preset "$preset" -j "$(nproc)"

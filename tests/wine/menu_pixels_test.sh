@@ -33,7 +33,9 @@ screenshot_client "$WORK/windows.png"
 
 difference=$(mean_difference "$WORK/windows.png" "$WORK/linux/menu.bmp" 1024 704 0 64) ||
   fail "the pictures cannot be compared"
-echo "mean absolute difference, rows 64-767: $difference levels per channel (at most $max)"
+# Also kept beside the test's work folder, so the test command can print the figure of a passing run.
+echo "mean absolute difference, rows 64-767: $difference levels per channel (at most $max)" |
+  tee "$work.figure"
 at_most "$max" "$difference" ||
   fail "the Windows main menu differs from the Linux frame: see $WORK/windows.png and $WORK/linux/menu.bmp"
 echo "PASS"
