@@ -30,13 +30,7 @@ sleep 0.5
 hold_key d 1.2
 hold_key space 0.2
 click_at 600 400     # a strike
-hold_key Escape 0.2  # the in-game menu
-click_at 500 650     # its "Exit"
-answer_yes "Are you sure?"
-click_at 512 750     # the main menu's "Exit"
-answer_yes "Are you sure?"
-
-wait_for_game_exit 30
+leave_by_the_menus
 [ "$GAME_STATUS" -eq 0 ] || fail "the game ended with exit code $GAME_STATUS: $(cat "$WORK/game.err")"
 [ -s "$record" ] || fail "no record was written"
 [ -s "$record.json" ] || fail "no final dump was written beside the record"

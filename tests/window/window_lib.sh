@@ -268,3 +268,12 @@ mean_difference() {  # FILE_A FILE_B W H X Y
 # Whether a number compares as asked, with awk's arithmetic: at_least 0.45 "$b".
 at_least() { awk -v a="$2" -v b="$1" 'BEGIN { exit !(a >= b) }'; }  # MINIMUM VALUE
 at_most() { awk -v a="$2" -v b="$1" 'BEGIN { exit !(a <= b) }'; }   # MAXIMUM VALUE
+
+leave_by_the_menus() {  # from play: the in-game menu's "Exit", Yes, the main menu's "Exit", Yes; waits for the end
+  hold_key Escape 0.2
+  click_at 500 650
+  answer_yes "Are you sure?"
+  click_at 512 750
+  answer_yes "Are you sure?"
+  wait_for_game_exit 30
+}

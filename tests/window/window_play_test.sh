@@ -81,13 +81,7 @@ awk -v f="$floor" -v s="$sky" 'BEGIN { exit !(f > 0.45 && s < 0.35 && f - s > 0.
 
 cpu_share "in play"
 
-hold_key Escape 0.2  # the in-game menu
-click_at 500 650     # its "Exit"
-answer_yes "Are you sure?"
-click_at 512 750     # the main menu's "Exit"
-answer_yes "Are you sure?"
-
-wait_for_game_exit 30
+leave_by_the_menus
 [ "$GAME_STATUS" -eq 0 ] || fail "the game ended with exit code $GAME_STATUS"
 
 log="$GAME_DIR/DebugOutput.txt"
