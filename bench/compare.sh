@@ -8,13 +8,15 @@ cd "$(dirname "$0")/.."
 root=$PWD
 runs=${1:-11}
 cmake --preset release >/dev/null
-cmake --build --preset release -j4 --target kivarro-replay kivarro-draw-record kivarro-limit kivarro_benchmarks \
-  >/dev/null
+cmake --build --preset release -j4 --target kivarro-replay kivarro-draw-record kivarro-limit kivarro-first-frame \
+  kivarro_benchmarks >/dev/null
 game=$root/build/release/game
 bench=$root/build/release/bench
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-printf '1 stop\n' >"$work/first-frame.txt"
+printf '1 stop\n' >"$work/one-pass.txt"
+# The memory line is printed once the first frame has been presented; the launcher times its arrival.
+printf '1 memory\n1 stop\n' >"$work/first-frame.txt"
 
 now() { date +%s%N; }
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -42,8 +44,8 @@ for name in play menu; do
 done
 
 for ((run = 0; run < runs; run++)); do
-  first=$(replay_ms "$work/first-frame.txt")
-  echo "$first" >>"$work/first"
+  (cd "$work" && "$bench/kivarro-first-frame" "$game/kivarro-replay" "$work/first-frame.txt") >>"$work/first"
+  first=$(replay_ms "$work/one-pass.txt")
   for name in play menu; do
     whole=$(replay_ms "$root/bench/scripts/$name.txt")
     limit=$("$bench/kivarro-limit" "$game" "$work/$name" "${frames[$name]}" "$work/$name-limit.bmp")

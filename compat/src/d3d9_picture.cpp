@@ -1,5 +1,8 @@
 #include "d3d9_picture.h"
 
+#include <array>
+#include <optional>
+
 #include "d3d9_render_target.h"
 
 namespace compat::detail {
@@ -33,6 +36,37 @@ SurfacePtr sharing(SDL_Surface& pixels) {
 
 SurfacePtr blankLike(const SDL_Surface& pixels) {
     return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, pixels.w, pixels.h, 32, SDL_PIXELFORMAT_ARGB8888));
+}
+
+// What SDL's blend makes of an opaque pixel modulated to `alpha` over `background`, channel by channel.
+struct ChannelBlend {
+    std::array<std::uint32_t, 256> red{};
+    std::array<std::uint32_t, 256> green{};
+    std::array<std::uint32_t, 256> blue{};
+    std::uint32_t alpha = 0;
+};
+
+// Each channel of a blend depends only on that channel of the picture and of the background, so one blend
+// of the 256 levels by SDL itself gives every result: pictures composed from it match SDL's blend exactly.
+std::optional<ChannelBlend> sdlBlendOfOpaqueLevels(std::uint32_t background, Uint8 alpha) {
+    SurfacePtr levels(SDL_CreateRGBSurfaceWithFormat(0, 256, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr blended(SDL_CreateRGBSurfaceWithFormat(0, 256, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!levels || !blended) return std::nullopt;
+    auto* level = static_cast<std::uint32_t*>(levels->pixels);
+    for (std::uint32_t c = 0; c < 256; ++c) level[c] = 0xFF000000u | (c << 16) | (c << 8) | c;
+    SDL_FillRect(blended.get(), nullptr, background);
+    SDL_SetSurfaceBlendMode(levels.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceAlphaMod(levels.get(), alpha);
+    if (SDL_BlitSurface(levels.get(), nullptr, blended.get(), nullptr) != 0) return std::nullopt;
+    ChannelBlend blend;
+    const auto* result = static_cast<const std::uint32_t*>(blended->pixels);
+    for (int c = 0; c < 256; ++c) {
+        blend.red[c] = result[c] & 0x00FF0000u;
+        blend.green[c] = result[c] & 0x0000FF00u;
+        blend.blue[c] = result[c] & 0x000000FFu;
+    }
+    blend.alpha = result[0] & 0xFF000000u;
+    return blend;
 }
 
 }  // namespace
@@ -78,31 +112,29 @@ SDL_Surface* DevicePicture::withAlpha(Uint8 alpha) {
 }
 
 SDL_Surface* DevicePicture::over(std::uint32_t background, Uint8 alpha) {
-    if (composedRuns && composedBackground == background && composedAlpha == alpha) return composedRuns.get();
-    composedRuns.reset();
+    if (composed && composedBackground == background && composedAlpha == alpha) return composed.get();
     if (!composed) composed = blankLike(*pixels);
     if (!composed) return nullptr;
-    // Made by SDL's own modulated blend, so the copy matches the picture blended over a cleared frame.
-    SDL_FillRect(composed.get(), nullptr, background);
-    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-    SDL_GetSurfaceBlendMode(pixels.get(), &mode);
-    SDL_SetSurfaceBlendMode(pixels.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetSurfaceAlphaMod(pixels.get(), alpha);
-    const bool blended = SDL_BlitSurface(pixels.get(), nullptr, composed.get(), nullptr) == 0;
-    SDL_SetSurfaceAlphaMod(pixels.get(), 255);
-    SDL_SetSurfaceBlendMode(pixels.get(), mode);
-    if (!blended) {
+    const std::optional<ChannelBlend> blend = sdlBlendOfOpaqueLevels(background, alpha);
+    if (!blend) {
         composed.reset();
         return nullptr;
     }
-    // Opaque: blitted as runs, which SDL copies through the cache.
-    composedRuns = sharing(*composed);
-    if (!composedRuns) return nullptr;
-    SDL_SetSurfaceBlendMode(composedRuns.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetSurfaceRLE(composedRuns.get(), 1);
+    const auto* from = static_cast<const unsigned char*>(pixels->pixels);
+    auto* to = static_cast<unsigned char*>(composed->pixels);
+    for (int y = 0; y < pixels->h; ++y) {
+        const auto* source = reinterpret_cast<const std::uint32_t*>(from + std::ptrdiff_t{y} * pixels->pitch);
+        auto* target = reinterpret_cast<std::uint32_t*>(to + std::ptrdiff_t{y} * composed->pitch);
+        for (int x = 0; x < pixels->w; ++x) {
+            const std::uint32_t p = source[x];
+            target[x] = blend->alpha | blend->red[(p >> 16) & 0xFF] | blend->green[(p >> 8) & 0xFF] |
+                        blend->blue[p & 0xFF];
+        }
+    }
+    SDL_SetSurfaceBlendMode(composed.get(), SDL_BLENDMODE_NONE);
     composedBackground = background;
     composedAlpha = alpha;
-    return composedRuns.get();
+    return composed.get();
 }
 
 SDL_Texture* DevicePicture::texture(const std::shared_ptr<RenderTarget>& target, SDL_Renderer* renderer) {

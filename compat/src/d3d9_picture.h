@@ -32,13 +32,13 @@ public:
     // The pixels as they are, for SDL's general blits (colour modulation, no blending).
     SDL_Surface* plain() const { return pixels.get(); }
     // The same pixels, run-length encoded on their first blit: see-through runs are skipped, opaque runs
-    // copied.
+    // copied. For pictures with see-through parts.
     SDL_Surface* runLengthEncoded();
     // A copy with every alpha scaled by `alpha` as SDL's alpha modulation scales it; kept for the last level
     // asked for.
     SDL_Surface* withAlpha(Uint8 alpha);
-    // The picture blended at `alpha` over a plain `background`, which it covers entirely: an opaque copy,
-    // kept for the last background and level asked for.
+    // An opaque picture blended at `alpha` over a plain `background`, which it covers entirely: an opaque
+    // copy, kept for the last background and level asked for.
     SDL_Surface* over(std::uint32_t background, Uint8 alpha);
 
     // The picture as a texture of the target's renderer, made on first use; null when the renderer
@@ -57,7 +57,6 @@ private:
     SurfacePtr faded;
     Uint8 fadedAlpha = 0;
     SurfacePtr composed;
-    SurfacePtr composedRuns;  // over composed's pixels
     std::uint32_t composedBackground = 0;
     Uint8 composedAlpha = 0;
     SDL_Texture* rendererTexture = nullptr;

@@ -1,5 +1,7 @@
 #include "d3d9_surface_target.h"
 
+#include <cstring>
+
 #include "d3d9_picture.h"
 #include "headless_display.h"
 
@@ -14,7 +16,9 @@ std::shared_ptr<SurfaceTarget> SurfaceTarget::create(SDL_Window* window, int wid
 bool SurfaceTarget::allocate(int width, int height) {
     if (width <= 0 || height <= 0) return false;
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    for (auto& buffer : buffers) buffer = std::make_shared<Pixels>(count, 0u);
+    // The second buffer is made when a frame is first drawn over a shown one, not before the first frame.
+    buffers[0] = std::make_shared<Pixels>(count, 0u);
+    buffers[1] = std::make_shared<Pixels>();
     drawing = 0;
     canvas.reset(SDL_CreateRGBSurfaceWithFormatFrom(buffers[0]->data(), width, height, 32, width * 4,
                                                     SDL_PIXELFORMAT_ARGB8888));
@@ -42,7 +46,10 @@ void SurfaceTarget::beforeWriting(const SDL_Rect& area, bool opaqueOverArea) {
     if (showingDrawnBuffer) {
         const int other = 1 - drawing;
         const bool coversEverything = opaqueOverArea && area.w == canvas->w && area.h == canvas->h;
-        if (!pendingClear.active() && !coversEverything) *buffers[other] = *buffers[drawing];
+        if (!pendingClear.active() && !coversEverything)
+            *buffers[other] = *buffers[drawing];
+        else
+            buffers[other]->resize(buffers[drawing]->size());
         drawing = other;
         canvas->pixels = buffers[drawing]->data();
         showingDrawnBuffer = false;
@@ -71,6 +78,23 @@ bool SurfaceTarget::blit(SDL_Surface* pixels, const SDL_Rect& source, SDL_Rect t
     return SDL_BlitSurface(pixels, &from, canvas.get(), &target) == 0;
 }
 
+bool SurfaceTarget::copy(const SDL_Surface* pixels, const SDL_Rect& source, const SDL_Rect& target,
+                         const SDL_Rect& visible) {
+    if (!pixels) return false;
+    beforeWriting(visible, true);
+    const int fromX = source.x + visible.x - target.x;
+    const int fromY = source.y + visible.y - target.y;
+    const auto* from = static_cast<const unsigned char*>(pixels->pixels) +
+                       std::ptrdiff_t{fromY} * pixels->pitch + std::ptrdiff_t{fromX} * 4;
+    auto* to = static_cast<unsigned char*>(canvas->pixels) + std::ptrdiff_t{visible.y} * canvas->pitch +
+               std::ptrdiff_t{visible.x} * 4;
+    const auto rowBytes = static_cast<std::size_t>(visible.w) * 4;
+    for (int row = 0; row < visible.h; ++row)
+        std::memcpy(to + std::ptrdiff_t{row} * canvas->pitch, from + std::ptrdiff_t{row} * pixels->pitch,
+                    rowBytes);
+    return true;
+}
+
 bool SurfaceTarget::draw(DevicePicture& picture, const SDL_Rect& source, SDL_FPoint at, std::uint32_t color,
                          bool blend) {
     if (!canvas) return false;
@@ -87,10 +111,8 @@ bool SurfaceTarget::draw(DevicePicture& picture, const SDL_Rect& source, SDL_FPo
         if (alpha == 0 || coverage == Coverage::Invisible) return true;
         if (alpha == 255) {
             switch (coverage) {
-                // SDL's plain copy streams past the cache, and the blends after it would read the frame
-                // back from memory; the run-length blit copies through the cache.
                 case Coverage::Opaque:
-                    return blit(picture.runLengthEncoded(), source, target, visible, true);
+                    return copy(picture.plain(), source, target, visible);
                 case Coverage::SeeThrough:
                     return blit(picture.runLengthEncoded(), source, target, visible, false);
                 default:
@@ -99,7 +121,7 @@ bool SurfaceTarget::draw(DevicePicture& picture, const SDL_Rect& source, SDL_FPo
         }
         // A faded picture over the whole of a cleared frame: the same blend every frame, made once.
         if (coverage == Coverage::Opaque && coversEverything && pendingClear.untouched()) {
-            return blit(picture.over(pendingClear.color(), alpha), source, target, visible, true);
+            return copy(picture.over(pendingClear.color(), alpha), source, target, visible);
         }
         return blit(picture.withAlpha(alpha), source, target, visible, false);
     }

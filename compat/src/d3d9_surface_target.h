@@ -32,6 +32,10 @@ private:
     void beforeWriting(const SDL_Rect& area, bool opaqueOverArea);
     bool blit(SDL_Surface* pixels, const SDL_Rect& source, SDL_Rect target, const SDL_Rect& visible,
               bool opaqueOverArea);
+    // Opaque pixels, copied row by row: SDL's plain copy streams past the cache, and the blends after it
+    // would read the frame back from memory.
+    bool copy(const SDL_Surface* pixels, const SDL_Rect& source, const SDL_Rect& target,
+              const SDL_Rect& visible);
     void showInWindow(const SDL_Rect* destination);
 
     SDL_Window* window;

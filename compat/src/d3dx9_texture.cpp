@@ -42,9 +42,8 @@ void applyColorKey(SDL_Surface& pixels, D3DCOLOR key) {
     auto* rows = static_cast<unsigned char*>(pixels.pixels);
     for (int y = 0; y < pixels.h; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(y) * pixels.pitch);
-        for (int x = 0; x < pixels.w; ++x) {
-            if (row[x] == key) row[x] = 0;
-        }
+        // Written unconditionally, so that the compiler compares several pixels at a time.
+        for (int x = 0; x < pixels.w; ++x) row[x] = row[x] == key ? 0 : row[x];
     }
     SDL_UnlockSurface(&pixels);
 }

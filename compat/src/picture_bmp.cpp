@@ -1,5 +1,9 @@
 #include "picture_bmp.h"
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "file_bytes.h"
 #include "wide_text.h"
 
@@ -12,6 +16,7 @@ constexpr std::size_t bitfieldMasksSize = 12;  // after a 40-byte header
 constexpr std::size_t headBytes = fileHeaderSize + largestInfoHeader + bitfieldMasksSize;
 
 enum Compression : std::uint32_t { rgb = 0, rle8 = 1, rle4 = 2, bitfields = 3 };
+constexpr std::size_t chunkBytes = 64 * 1024;
 
 class Bytes {
 public:
@@ -73,10 +78,59 @@ std::optional<BmpLayout> layoutOfStream(SDL_RWops& stream) {
     return readBmpLayout(head, read, static_cast<std::uint64_t>(size));
 }
 
+std::uint32_t opaqueFromBgr(const std::uint8_t* bgr) {
+    return 0xFF000000u | (std::uint32_t{bgr[2]} << 16) | (std::uint32_t{bgr[1]} << 8) | bgr[0];
+}
+
+void convertBgrRow(const std::uint8_t* from, std::uint32_t* to, int width) {
+    int x = 0;
+    if constexpr (SDL_BYTEORDER == SDL_LIL_ENDIAN) {
+        // Four bytes at a time, the fourth replaced by the alpha; the last pixel of a row may have no
+        // fourth byte after it.
+        for (; x < width - 1; ++x, from += 3) {
+            std::uint32_t bgrx;
+            std::memcpy(&bgrx, from, sizeof bgrx);
+            to[x] = bgrx | 0xFF000000u;
+        }
+    }
+    for (; x < width; ++x, from += 3) to[x] = opaqueFromBgr(from);
+}
+
+// Plain 24-bit pictures, as every picture of the game is, are read straight into ARGB: SDL's general
+// conversion from the 24-bit surface it loads costs several times the reading. The header has been checked,
+// so the rows it describes are in the stream.
+SurfacePtr decodeRgb24(SDL_RWops& stream, const BmpLayout& layout) {
+    SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, layout.width, layout.height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface || SDL_RWseek(&stream, layout.pixelOffset, RW_SEEK_SET) < 0) return nullptr;
+    const std::size_t rowBytes = (static_cast<std::size_t>(layout.width) * 3 + 3) / 4 * 4;
+    const int rowsPerRead = std::max<int>(1, static_cast<int>(chunkBytes / rowBytes));
+    std::vector<std::uint8_t> chunk(rowBytes * static_cast<std::size_t>(rowsPerRead));
+    auto* target = static_cast<unsigned char*>(surface->pixels);
+    for (int fileRow = 0; fileRow < layout.height; fileRow += rowsPerRead) {
+        const int rows = std::min(rowsPerRead, layout.height - fileRow);
+        if (SDL_RWread(&stream, chunk.data(), rowBytes, static_cast<std::size_t>(rows)) !=
+            static_cast<std::size_t>(rows))
+            return nullptr;
+        for (int i = 0; i < rows; ++i) {
+            const int y = layout.topRowFirst ? fileRow + i : layout.height - 1 - (fileRow + i);
+            const std::uint8_t* from = chunk.data() + rowBytes * static_cast<std::size_t>(i);
+            auto* to = reinterpret_cast<std::uint32_t*>(target + std::ptrdiff_t{y} * surface->pitch);
+            convertBgrRow(from, to, layout.width);
+        }
+    }
+    return surface;
+}
+
 Picture decodeStream(SDL_RWops& stream) {
     Picture picture;
     const std::optional<BmpLayout> layout = layoutOfStream(stream);
     if (!layout) return picture;
+    if (layout->bitCount == 24 && layout->compression == rgb) {
+        picture.pixels = decodeRgb24(stream, *layout);
+        if (picture.pixels) picture.fileFormat = layout->fileFormat;
+        return picture;
+    }
     SurfacePtr file(SDL_LoadBMP_RW(&stream, 0));
     if (!file || file->w != layout->width || file->h != layout->height) return picture;
     picture.fileFormat = layout->fileFormat;
@@ -137,7 +191,8 @@ std::optional<BmpLayout> readBmpLayout(const std::uint8_t* head, std::size_t hea
     // A negative height is a picture stored top row first; coded pictures cannot be stored so.
     const bool coded = compression == rle8 || compression == rle4;
     if (height < 0 && coded) return std::nullopt;
-    if (height < 0) height = -height;
+    const bool topRowFirst = height < 0;
+    if (topRowFirst) height = -height;
     if (width < 1 || width > maxBmpSide || height < 1 || height > maxBmpSide) return std::nullopt;
 
     if (bitCount > 8)
@@ -162,8 +217,13 @@ std::optional<BmpLayout> readBmpLayout(const std::uint8_t* head, std::size_t hea
         const std::uint64_t rowBytes = (static_cast<std::uint64_t>(width) * bitCount + 31) / 32 * 4;
         if (rowBytes * static_cast<std::uint64_t>(height) > available) return std::nullopt;
     }
-    return BmpLayout{static_cast<int>(width), static_cast<int>(height),
-                     formatOf(bitCount, compression, greenMask, alphaMask)};
+    return BmpLayout{static_cast<int>(width),
+                     static_cast<int>(height),
+                     formatOf(bitCount, compression, greenMask, alphaMask),
+                     bitCount,
+                     compression,
+                     static_cast<std::uint32_t>(pixelOffset),
+                     topRowFirst};
 }
 
 std::optional<BmpLayout> readBmpLayoutOfFile(const wchar_t* path) {

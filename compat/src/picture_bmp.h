@@ -21,6 +21,10 @@ struct BmpLayout {
     int width = 0;
     int height = 0;
     D3DFORMAT fileFormat = D3DFMT_UNKNOWN;
+    std::uint32_t bitCount = 0;
+    std::uint32_t compression = 0;
+    std::uint32_t pixelOffset = 0;
+    bool topRowFirst = false;
 };
 
 struct Picture {

@@ -173,4 +173,42 @@ TEST_F(BmpHeader, AFolderOrAMissingFileIsAPictureThatCannotBeRead) {
     }
 }
 
+// Rows bottom-up or top-down, padded to four bytes: each pixel lands where it belongs, in its own colours.
+TEST_F(BmpHeader, PixelsOfEitherRowOrderLandInPlace) {
+    constexpr int width = 3;
+    constexpr int height = 2;
+    const auto colour = [](int x, int y) {
+        return std::uint32_t(0x102030 * (1 + x + width * y)) & 0xFFFFFFu;
+    };
+    for (const bool topRowFirst : {false, true}) {
+        SCOPED_TRACE(topRowFirst ? "top row first" : "bottom row first");
+        Bytes file = bmp24(width, height);
+        if (topRowFirst) put32(file, 22, static_cast<std::uint32_t>(-height));
+        const std::size_t row = (width * 3 + 3) / 4 * 4;
+        for (int y = 0; y < height; ++y) {
+            const int fileRow = topRowFirst ? y : height - 1 - y;
+            for (int x = 0; x < width; ++x) {
+                const std::uint32_t c = colour(x, y);
+                for (int i = 0; i < 3; ++i)
+                    file[54 + fileRow * row + x * 3 + i] = static_cast<std::uint8_t>(c >> (8 * i));
+            }
+        }
+        write(file);
+        IDirect3DTexture9* texture = load(L"picture.bmp", nullptr);
+        ASSERT_NE(texture, nullptr);
+        ID3DXSprite* sprite = nullptr;
+        ASSERT_EQ(D3DXCreateSprite(device, &sprite), D3D_OK);
+        device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000, 1.0f, 0);
+        sprite->Begin(D3DXSPRITE_ALPHABLEND);
+        sprite->Draw(texture, nullptr, nullptr, nullptr, 0xFFFFFFFF);
+        sprite->End();
+        device->Present(nullptr, nullptr, nullptr, nullptr);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                EXPECT_EQ(compat::testing::presentedPixel(x, y), 0xFF000000u | colour(x, y)) << x << "," << y;
+        sprite->Release();
+        texture->Release();
+    }
+}
+
 }  // namespace
