@@ -6,6 +6,7 @@
 
 #include "draw_recording.h"
 #include "headless_display.h"
+#include "heap_pages.h"
 #include "window_handle.h"
 
 namespace compat::detail {
@@ -132,6 +133,8 @@ HRESULT Device::Reset(D3DPRESENT_PARAMETERS* newParameters) {
     }
     parameters = wanted;
     *newParameters = wanted;
+    // No picture of this device is left: a good moment to give the freed pages back.
+    returnFreeHeapPages();
     fitPictureToWindow();
     samplerStates.clear();  // a reset brings every state back to its default
     resetPending = false;

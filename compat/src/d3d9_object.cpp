@@ -8,6 +8,7 @@
 #include "com_object.h"
 #include "d3d9_device.h"
 #include "headless_display.h"
+#include "heap_pages.h"
 
 namespace compat::detail {
 namespace {
@@ -93,5 +94,6 @@ private:
 
 IDirect3D9* WINAPI Direct3DCreate9(UINT sdkVersion) {
     if (sdkVersion != D3D_SDK_VERSION) return nullptr;
+    compat::detail::keepLargeBlocksInMappings();
     return new compat::detail::Direct3D();
 }
