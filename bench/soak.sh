@@ -4,6 +4,7 @@
 # Usage: bash bench/soak.sh [PASSES] [SEED]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$PWD
 passes=${1:-1000000} seed=${2:-1}
 cmake --preset release >/dev/null
 cmake --build --preset release --target kivarro-replay kivarro-random-play kivarro_assets >/dev/null
@@ -16,22 +17,27 @@ cd "$work/game"
 start=$(date +%s)
 ./kivarro-replay random-play.txt >memory.txt
 echo "$passes passes of random play (seed $seed) in $(($(date +%s) - start)) s"
+cp memory.txt "$root/build/release/soak-memory.txt"
+echo "every reading: build/release/soak-memory.txt"
 # Resident memory is read every thousand passes. What the game holds depends on where play stands (a level
-# or the menus, pictures faded or not, a device just made again), so one reading against another says
-# little: the highest reading of the first tenth of the run (after its first hundredth) is set against the
-# highest of the last tenth.
+# or the menus, pictures faded or not, a device just made again), in steps of a full-screen picture, so one
+# reading against another says little. The lowest reading, the state play keeps coming back to, is compared:
+# over the second tenth of the run (by then play has been everywhere) and over the last tenth. Growth of any
+# kind raises it.
 awk -v passes="$passes" '
   {
     sub(":", "", $2)
     pass = $2 + 0
-    if (pass > passes / 100 && pass <= passes / 10 + passes / 100 && $5 > start) start = $5
-    if (pass > passes - passes / 10 && $5 > end) end = $5
+    if (pass > passes / 10 && pass <= passes / 5 && (start == 0 || $5 < start)) start = $5
+    if (pass > passes - passes / 10 && (end == 0 || $5 < end)) end = $5
+    if ($5 > highest) highest = $5
     peak = $8
   }
   END {
     if (start == 0 || end == 0) { print "too few memory readings"; exit 1 }
     change = 100 * (end - start) / start
-    printf "resident memory, highest reading: %d KiB early in the run, %d KiB at its end (%+.2f %%); peak %d KiB\n",
-           start, end, change, peak
+    printf "resident memory, lowest reading: %d KiB early in the run, %d KiB at its end (%+.2f %%)\n", start, end,
+           change
+    printf "highest reading %d KiB, peak %d KiB\n", highest, peak
     exit (change > 2 || change < -2) ? 1 : 0
   }' memory.txt
