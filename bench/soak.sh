@@ -21,23 +21,25 @@ cp memory.txt "$root/build/release/soak-memory.txt"
 echo "every reading: build/release/soak-memory.txt"
 # Resident memory is read every thousand passes. What the game holds depends on where play stands (a level
 # or the menus, pictures faded or not, a device just made again), in steps of a full-screen picture, so one
-# reading against another says little. The lowest reading, the state play keeps coming back to, is compared:
-# over the second tenth of the run (by then play has been everywhere) and over the last tenth. Growth of any
-# kind raises it.
+# reading against another says little. The mean of the readings is compared instead: over the second tenth
+# of the run (by then play has been everywhere) and over the last tenth. Growth of any kind raises it.
 awk -v passes="$passes" '
   {
     sub(":", "", $2)
     pass = $2 + 0
-    if (pass > passes / 10 && pass <= passes / 5 && (start == 0 || $5 < start)) start = $5
-    if (pass > passes - passes / 10 && (end == 0 || $5 < end)) end = $5
+    if (pass > passes / 10 && pass <= passes / 5) { early += $5; earlyCount++ }
+    if (pass > passes - passes / 10) { late += $5; lateCount++ }
+    if (lowest == 0 || $5 < lowest) lowest = $5
     if ($5 > highest) highest = $5
     peak = $8
   }
   END {
-    if (start == 0 || end == 0) { print "too few memory readings"; exit 1 }
+    if (earlyCount == 0 || lateCount == 0) { print "too few memory readings"; exit 1 }
+    start = early / earlyCount
+    end = late / lateCount
     change = 100 * (end - start) / start
-    printf "resident memory, lowest reading: %d KiB early in the run, %d KiB at its end (%+.2f %%)\n", start, end,
+    printf "resident memory, mean reading: %.0f KiB early in the run, %.0f KiB at its end (%+.2f %%)\n", start, end,
            change
-    printf "highest reading %d KiB, peak %d KiB\n", highest, peak
+    printf "readings from %d to %d KiB, peak %d KiB\n", lowest, highest, peak
     exit (change > 2 || change < -2) ? 1 : 0
   }' memory.txt
