@@ -26,7 +26,9 @@ int main(int argc, char** argv) {
 
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
-    if (posix_spawn(&child, argv[1], &actions, nullptr, childArgs, environ) != 0) {
+    const int spawned = posix_spawn(&child, argv[1], &actions, nullptr, childArgs, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
         std::fprintf(stderr, "kivarro-first-frame: cannot start %s\n", argv[1]);
         return 1;
     }

@@ -34,8 +34,25 @@ SurfacePtr sharing(SDL_Surface& pixels) {
                                                          SDL_PIXELFORMAT_ARGB8888));
 }
 
+SurfacePtr argbSurface(int width, int height) {
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+}
+
 SurfacePtr blankLike(const SDL_Surface& pixels) {
-    return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, pixels.w, pixels.h, 32, SDL_PIXELFORMAT_ARGB8888));
+    return argbSurface(pixels.w, pixels.h);
+}
+
+// Writes map(pixel) of every pixel of `from` to the same place in `to`, a surface of the same size.
+template <class PixelMap>
+void mapPixels(const SDL_Surface& from, SDL_Surface& to, PixelMap map) {
+    const auto* fromRows = static_cast<const unsigned char*>(from.pixels);
+    auto* toRows = static_cast<unsigned char*>(to.pixels);
+    for (int y = 0; y < from.h; ++y) {
+        const auto* source =
+            reinterpret_cast<const std::uint32_t*>(fromRows + std::ptrdiff_t{y} * from.pitch);
+        auto* target = reinterpret_cast<std::uint32_t*>(toRows + std::ptrdiff_t{y} * to.pitch);
+        for (int x = 0; x < from.w; ++x) target[x] = map(source[x]);
+    }
 }
 
 // What SDL's blend makes of an opaque pixel modulated to `alpha` over `background`, channel by channel.
@@ -49,8 +66,8 @@ struct ChannelBlend {
 // Each channel of a blend depends only on that channel of the picture and of the background, so one blend
 // of the 256 levels by SDL itself gives every result: pictures composed from it match SDL's blend exactly.
 std::optional<ChannelBlend> sdlBlendOfOpaqueLevels(std::uint32_t background, Uint8 alpha) {
-    SurfacePtr levels(SDL_CreateRGBSurfaceWithFormat(0, 256, 1, 32, SDL_PIXELFORMAT_ARGB8888));
-    SurfacePtr blended(SDL_CreateRGBSurfaceWithFormat(0, 256, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr levels = argbSurface(256, 1);
+    SurfacePtr blended = argbSurface(256, 1);
     if (!levels || !blended) return std::nullopt;
     auto* level = static_cast<std::uint32_t*>(levels->pixels);
     for (std::uint32_t c = 0; c < 256; ++c) level[c] = 0xFF000000u | (c << 16) | (c << 8) | c;
@@ -96,16 +113,10 @@ SDL_Surface* DevicePicture::withAlpha(Uint8 alpha) {
     if (faded && fadedAlpha == alpha) return faded.get();
     if (!faded) faded = blankLike(*pixels);
     if (!faded) return nullptr;
-    const auto* from = static_cast<const unsigned char*>(pixels->pixels);
-    auto* to = static_cast<unsigned char*>(faded->pixels);
-    for (int y = 0; y < pixels->h; ++y) {
-        const auto* source = reinterpret_cast<const std::uint32_t*>(from + std::ptrdiff_t{y} * pixels->pitch);
-        auto* target = reinterpret_cast<std::uint32_t*>(to + std::ptrdiff_t{y} * faded->pitch);
-        for (int x = 0; x < pixels->w; ++x) {
-            const std::uint32_t scaled = (source[x] >> 24) * alpha / 255;
-            target[x] = (source[x] & 0x00FFFFFFu) | (scaled << 24);
-        }
-    }
+    mapPixels(*pixels, *faded, [alpha](std::uint32_t pixel) {
+        const std::uint32_t scaled = (pixel >> 24) * alpha / 255;
+        return (pixel & 0x00FFFFFFu) | (scaled << 24);
+    });
     SDL_SetSurfaceBlendMode(faded.get(), SDL_BLENDMODE_BLEND);
     fadedAlpha = alpha;
     return faded.get();
@@ -120,17 +131,10 @@ SDL_Surface* DevicePicture::over(std::uint32_t background, Uint8 alpha) {
         composed.reset();
         return nullptr;
     }
-    const auto* from = static_cast<const unsigned char*>(pixels->pixels);
-    auto* to = static_cast<unsigned char*>(composed->pixels);
-    for (int y = 0; y < pixels->h; ++y) {
-        const auto* source = reinterpret_cast<const std::uint32_t*>(from + std::ptrdiff_t{y} * pixels->pitch);
-        auto* target = reinterpret_cast<std::uint32_t*>(to + std::ptrdiff_t{y} * composed->pitch);
-        for (int x = 0; x < pixels->w; ++x) {
-            const std::uint32_t p = source[x];
-            target[x] = blend->alpha | blend->red[(p >> 16) & 0xFF] | blend->green[(p >> 8) & 0xFF] |
-                        blend->blue[p & 0xFF];
-        }
-    }
+    mapPixels(*pixels, *composed, [&table = *blend](std::uint32_t pixel) {
+        return table.alpha | table.red[(pixel >> 16) & 0xFF] | table.green[(pixel >> 8) & 0xFF] |
+               table.blue[pixel & 0xFF];
+    });
     SDL_SetSurfaceBlendMode(composed.get(), SDL_BLENDMODE_NONE);
     composedBackground = background;
     composedAlpha = alpha;
