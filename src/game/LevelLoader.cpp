@@ -18,8 +18,8 @@
 
 namespace {
 
-// Registered in this order on every load, so their ids are fixed: background cells name 0 to 3 directly and
-// the snowballs use 7 and 8.
+// Registered in this order on every load, so their ids are fixed: the design files' background cells name 0 to 3
+// and the snowballs use 7 and 8.
 constexpr std::array<const wchar_t*, 9> worldPictures = {
     L"textures/world/tiles/mountanBackground.bmp",
     L"textures/world/tiles/iceBackground.bmp",
@@ -31,7 +31,6 @@ constexpr std::array<const wchar_t*, 9> worldPictures = {
     L"textures/world/particles/bigSnowBall.bmp",
     L"textures/world/particles/snowBall.bmp",
 };
-constexpr std::int32_t backgroundPictureCount = 4;  // ids 0 to 3
 constexpr std::int32_t snowCode = 4;
 constexpr std::int32_t iceCode = 5;
 constexpr std::int32_t blankCode = 6;
@@ -126,19 +125,21 @@ bool holdsGrid(Game& game, const std::wstring& file, const wchar_t* grid,
     return false;
 }
 
-// Background cells name a world picture directly; only the four background pictures belong there. (Floor
-// codes other than snow, ice and blank have a meaning of their own: the picture of id 0.)
-bool holdsBackgroundPictures(Game& game, const std::wstring& file, const std::vector<std::int32_t>& values,
-                             std::int32_t columns, std::int32_t rows) {
+// Background cells name a world picture directly, any of them: a designer may tile the sky with snow. Only an
+// id that no picture holds is refused. Checked once the player's frames are registered too, so that the first
+// game and every later one accept the same cells.
+bool holdsWorldPictures(Game& game, const std::wstring& file, const std::vector<std::int32_t>& values,
+                        std::int32_t columns, std::int32_t rows, std::int32_t pictureCount) {
     for (std::int32_t row = 0; row < rows; ++row) {
         for (std::int32_t column = 0; column < columns; ++column) {
             const std::int32_t value = values[static_cast<std::size_t>(row) * columns + column];
-            if (value >= 0 && value < backgroundPictureCount) continue;
+            if (value >= 0 && value < pictureCount) continue;
             reportLevelError(game, L"The level design file " + quoted(file) + L" holds " +
                                        std::to_wstring(value) + L" in row " + std::to_wstring(row + 1) +
                                        L", column " + std::to_wstring(column + 1) +
-                                       L" of the background grid. A background cell must be 0, 1, 2 or 3, "
-                                       L"one of the four background pictures.");
+                                       L" of the background grid, which names no world picture. A background "
+                                       L"cell must be a world picture's id, 0 to " +
+                                       std::to_wstring(pictureCount - 1) + L".");
             return false;
         }
     }
@@ -200,8 +201,6 @@ bool loadLevel(Game& game) {
     if (!readPlan(game, world.levelFiles[0], setup, plan) ||
         !holdsGrid(game, world.levelFiles[1], L"background", background, plan.backgroundColumns,
                    plan.backgroundRows) ||
-        !holdsBackgroundPictures(game, world.levelFiles[1], background, plan.backgroundColumns,
-                                 plan.backgroundRows) ||
         !holdsGrid(game, world.levelFiles[2], L"floor", floor, plan.floorColumns(), plan.floorRows())) {
         return false;
     }
@@ -239,5 +238,7 @@ bool loadLevel(Game& game) {
 
     createPlayer(game);
     logUnreadablePictures(game, worldTextures);
-    return true;
+    // A refused level is cleared by the caller's return to the main menu.
+    return holdsWorldPictures(game, world.levelFiles[1], background, plan.backgroundColumns, plan.backgroundRows,
+                              static_cast<std::int32_t>(worldTextures.getTexturePaths().size()));
 }

@@ -95,6 +95,20 @@ TEST_F(LevelLoading, WorldPicturesHaveFixedIdsAndThePlayerFollowsFromNine) {
     EXPECT_EQ(player().currentTextureId, 9) << "the first frame of standing right from the start";
 }
 
+TEST_F(LevelLoading, BackgroundCellsMayNameAnyWorldPicture) {
+    // Snow, a snowball and the player's last frame: every registered world picture, from the first game on.
+    useLevel("256,64,3,1,64,64,64,64\n", "4,8,56\n", "4,4,4,4\n");
+    start();
+    ASSERT_EQ(t->game.currentState, Playing);
+    EXPECT_TRUE(t->game.levelLoaded);
+    EXPECT_TRUE(compat::testing::shownMessageBoxes().empty());
+    const TiledLayer& background = layerAt(*t->game.world, 0);
+    ASSERT_EQ(background.tiles.size(), 3u);
+    EXPECT_EQ(background.tiles[0].textureId, 4);
+    EXPECT_EQ(background.tiles[1].textureId, 8);
+    EXPECT_EQ(background.tiles[2].textureId, 56);
+}
+
 TEST_F(LevelLoading, FloorCodesChooseTheirTiles) {
     // A 4 x 1 floor of 64-pixel tiles: snow, ice, blank and an unknown code.
     useLevel("256,64,1,1,64,64,64,64\n", "2\n", "4,5,6,0\n");
@@ -217,9 +231,9 @@ TEST_F(LevelLoading, ALevelThatCannotBeBuiltIsReportedAndNotPlayed) {
         {"only two files registered", standardSetup(), bg, fl, 2, nullptr, L"three design files", L"only 2"},
         {"a negative background cell", standardSetup(), "0,1,2,3,-7\n" + bg, fl, 3, nullptr,
          L"Background.csv", L"holds -7 in row 1, column 5 of the background grid"},
-        {"a background cell naming a picture of another layer", standardSetup(),
-         bg.substr(0, bg.find('\n') + 1) + "3,2,12\n" + bg, fl, 3, nullptr, L"Background.csv",
-         L"holds 12 in row 2, column 3"},
+        {"a background cell naming no picture", standardSetup(),
+         bg.substr(0, bg.find('\n') + 1) + "3,2,57\n" + bg, fl, 3, nullptr, L"Background.csv",
+         L"holds 57 in row 2, column 3 of the background grid, which names no world picture"},
         {"a world picture fails to load", standardSetup(), bg, fl, 3, L"textures/world/tiles/snow.bmp",
          L"textures/world/tiles/snow.bmp", L"cannot be read"},
     };
