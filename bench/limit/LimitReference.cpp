@@ -25,7 +25,6 @@ struct Picture {
     Surface pixels;  // ARGB8888, the key colour turned to transparent black
     bool opaque = false;
     bool invisible = false;
-    std::map<Uint8, Surface> faded;            // alpha baked in, per level
     std::map<std::uint64_t, Surface> covered;  // blended once over a plain frame, per colour and level
 };
 
@@ -63,22 +62,6 @@ void prepare(Picture& picture, std::uint32_t key) {
     // streams past it and the blends after it would read the frame back from memory.
     SDL_SetSurfaceBlendMode(&s, SDL_BLENDMODE_BLEND);
     if (!anyPartial) SDL_SetSurfaceRLE(&s, 1);
-}
-
-SDL_Surface* faded(Picture& picture, Uint8 alpha) {
-    Surface& copy = picture.faded[alpha];
-    if (copy) return copy.get();
-    SDL_Surface& s = *picture.pixels;
-    copy.reset(SDL_CreateRGBSurfaceWithFormat(0, s.w, s.h, 32, SDL_PIXELFORMAT_ARGB8888));
-    SDL_LockSurface(&s);
-    for (int y = 0; y < s.h; ++y) {
-        auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<char*>(s.pixels) + y * s.pitch);
-        auto* to = reinterpret_cast<std::uint32_t*>(static_cast<char*>(copy->pixels) + y * copy->pitch);
-        for (int x = 0; x < s.w; ++x) to[x] = (from[x] & 0xFFFFFF) | (((from[x] >> 24) * alpha / 255) << 24);
-    }
-    SDL_UnlockSurface(&s);
-    SDL_SetSurfaceBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
-    return copy.get();
 }
 
 SDL_Surface* covered(Picture& picture, std::uint32_t background, Uint8 alpha) {
@@ -174,23 +157,24 @@ int main(int argc, char** argv) {
         if (op.blend && white && (alpha == 0 || picture.invisible)) continue;
         SDL_Surface* drawn = picture.pixels.get();
         bool opaqueOverAll = false;
+        bool general = !(op.blend && white);
         if (op.blend && white && alpha < 255) {
             if (picture.opaque && coversAll && clearPending) {
                 drawn = covered(picture, clearColor, alpha);
                 opaqueOverAll = true;
             } else {
-                drawn = faded(picture, alpha);
+                general = true;
             }
         } else if (op.blend && white) {
             opaqueOverAll = picture.opaque && coversAll;
         }
         if (clearPending && !opaqueOverAll) SDL_FillRect(frame.get(), nullptr, clearColor);
         clearPending = false;
-        if (op.blend && white) {
+        if (!general) {
             SDL_BlitSurface(drawn, &source, frame.get(), &target);
             continue;
         }
-        // Colour modulation or no blending: SDL's general blit.
+        // A faded picture over other drawing, colour modulation or no blending: SDL's general blit.
         SDL_BlendMode mode = SDL_BLENDMODE_NONE;
         SDL_GetSurfaceBlendMode(drawn, &mode);
         SDL_SetSurfaceColorMod(drawn, (op.color >> 16) & 0xFF, (op.color >> 8) & 0xFF, op.color & 0xFF);

@@ -109,19 +109,6 @@ SDL_Surface* DevicePicture::runLengthEncoded() {
     return encoded.get();
 }
 
-SDL_Surface* DevicePicture::withAlpha(Uint8 alpha) {
-    if (faded && fadedAlpha == alpha) return faded.get();
-    if (!faded) faded = blankLike(*pixels);
-    if (!faded) return nullptr;
-    mapPixels(*pixels, *faded, [alpha](std::uint32_t pixel) {
-        const std::uint32_t scaled = (pixel >> 24) * alpha / 255;
-        return (pixel & 0x00FFFFFFu) | (scaled << 24);
-    });
-    SDL_SetSurfaceBlendMode(faded.get(), SDL_BLENDMODE_BLEND);
-    fadedAlpha = alpha;
-    return faded.get();
-}
-
 SDL_Surface* DevicePicture::over(std::uint32_t background, Uint8 alpha) {
     if (composed && composedBackground == background && composedAlpha == alpha) return composed.get();
     if (!composed) composed = blankLike(*pixels);

@@ -34,9 +34,6 @@ public:
     // The same pixels, run-length encoded on their first blit: see-through runs are skipped, opaque runs
     // copied. For pictures with see-through parts.
     SDL_Surface* runLengthEncoded();
-    // A copy with every alpha scaled by `alpha` as SDL's alpha modulation scales it; kept for the last level
-    // asked for.
-    SDL_Surface* withAlpha(Uint8 alpha);
     // An opaque picture blended at `alpha` over a plain `background`, which it covers entirely: an opaque
     // copy, kept for the last background and level asked for.
     SDL_Surface* over(std::uint32_t background, Uint8 alpha);
@@ -54,8 +51,6 @@ private:
     SurfacePtr pixels;
     Coverage kind;
     SurfacePtr encoded;
-    SurfacePtr faded;
-    Uint8 fadedAlpha = 0;
     SurfacePtr composed;
     std::uint32_t composedBackground = 0;
     Uint8 composedAlpha = 0;

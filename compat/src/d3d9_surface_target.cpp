@@ -123,10 +123,10 @@ bool SurfaceTarget::draw(DevicePicture& picture, const SDL_Rect& source, SDL_FPo
         if (coverage == Coverage::Opaque && coversEverything && pendingClear.untouched()) {
             return copy(picture.over(pendingClear.color(), alpha), source, target, visible);
         }
-        return blit(picture.withAlpha(alpha), source, target, visible, false);
     }
 
-    // Colour modulation or no blending: SDL's general blit, as a renderer would do it.
+    // A faded picture over other drawing, colour modulation or no blending: SDL's general blit, as a renderer
+    // would do it. (A copy with its alpha baked in and blended per pixel rounds differently.)
     SDL_Surface* pixels = picture.plain();
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
     SDL_GetSurfaceBlendMode(pixels, &mode);

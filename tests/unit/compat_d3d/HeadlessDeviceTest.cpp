@@ -235,3 +235,50 @@ TEST_F(HeadlessFrames, FadedFullScreenPictureBlendsWithWhatLiesUnder) {
         expectBlend(500, 5, 96, alpha, 10);
     }
 }
+
+// A faded picture over other drawing (the in-game menu over the frozen level) is SDL's blend of the picture
+// at that alpha, pixel for pixel, as the faded picture over a cleared frame already is; see-through pixels
+// of the picture leave what lies under them.
+TEST_F(HeadlessFrames, FadedPictureOverDrawingIsSdlsBlendAtThatAlpha) {
+    const auto under = [](int x, int y) { return headless::argb((x * 7) % 256, (y * 3) % 256, (x + y) % 256); };
+    const auto top = [](int x, int y) {
+        if (x % 97 == 3) return key;
+        return headless::argb((x * 5 + y) % 256, 255 - y % 256, (x * y) % 256);
+    };
+    IDirect3DTexture9* world = picture("world.bmp", 1024, 768, under);
+    IDirect3DTexture9* overlay = picture("overlay.bmp", 1024, 768, top);
+
+    SDL_Surface* expected = SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* faded = SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* below = static_cast<std::uint32_t*>(expected->pixels);
+    auto* above = static_cast<std::uint32_t*>(faded->pixels);
+    for (int y = 0; y < 768; ++y) {
+        for (int x = 0; x < 1024; ++x) {
+            below[y * 1024 + x] = under(x, y);
+            const std::uint32_t c = top(x, y);
+            above[y * 1024 + x] = c == key ? 0u : c;
+        }
+    }
+    SDL_SetSurfaceBlendMode(faded, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceAlphaMod(faded, 200);
+    ASSERT_EQ(SDL_BlitSurface(faded, nullptr, expected, nullptr), 0);
+
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);  // the second frame draws the same again, over the frame buffer kept from the first
+        clear(headless::argb(96, 96, 96));
+        draw(world, 0, 0);
+        draw(overlay, 0, 0, D3DCOLOR_ARGB(200, 255, 255, 255));
+        present();
+        int differing = 0;
+        for (int y = 0; y < 768; ++y) {
+            for (int x = 0; x < 1024; ++x) {
+                if (at(x, y) != (below[y * 1024 + x] | 0xFF000000u) && differing++ < 5)
+                    ADD_FAILURE() << x << "," << y << ": " << std::hex << at(x, y) << " not "
+                                  << below[y * 1024 + x];
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
+    SDL_FreeSurface(expected);
+    SDL_FreeSurface(faded);
+}
