@@ -14,10 +14,9 @@
 
 namespace {
 
-std::time_t heldCalendarSeconds = 0;
-std::time_t heldCalendar() {
-    return heldCalendarSeconds;
-}
+// The recording whose calendar is installed; one at a time, as the calendar clock is one.
+PlayRecorder* calendarRecorder = nullptr;
+CalendarClock calendarSource = nullptr;
 
 // The pad's buttons by the replay's names; the game reads no others.
 constexpr std::pair<std::uint16_t, const char*> padButtons[] = {
@@ -49,17 +48,25 @@ std::string words(std::initializer_list<std::string_view> parts) {
 
 }  // namespace
 
-PlayRecorder::PlayRecorder(const std::filesystem::path& scriptFile, std::time_t calendarSeconds)
+PlayRecorder::PlayRecorder(const std::filesystem::path& scriptFile, CalendarClock calendar)
     : scriptFile(scriptFile), script(scriptFile, std::ios::binary | std::ios::trunc) {
-    heldCalendarSeconds = calendarSeconds;
-    setCalendarClock(heldCalendar);
-    script << "# Live play recorded by kivarro --record; kivarro-replay runs it again in the game folder.\n"
-           << "clock " << static_cast<long long>(calendarSeconds) << "\n";
+    calendarRecorder = this;
+    calendarSource = calendar;
+    setCalendarClock(readCalendar);
+    script << "# Live play recorded by kivarro --record; kivarro-replay runs it again in the game folder.\n";
     script.flush();
 }
 
 PlayRecorder::~PlayRecorder() {
     setCalendarClock(nullptr);
+    calendarRecorder = nullptr;
+    calendarSource = nullptr;
+}
+
+std::time_t PlayRecorder::readCalendar() {
+    const std::time_t seconds = calendarSource ? calendarSource() : std::time(nullptr);
+    if (calendarRecorder) calendarRecorder->calendarReadings.push_back(seconds);
+    return seconds;
 }
 
 void PlayRecorder::line(const std::string& event) {
@@ -110,6 +117,17 @@ std::uint32_t PlayRecorder::clockRead(std::uint32_t millis) {
 }
 
 void PlayRecorder::framePresented(Game&, const DrawnFrame& frame) {
+    if (!calendarReadings.empty()) {
+        // The replay holds the last reading for any later ones, so repeats at the end are left out.
+        std::size_t kept = calendarReadings.size();
+        while (kept > 1 && calendarReadings[kept - 2] == calendarReadings[kept - 1]) --kept;
+        std::string readings = "clock";
+        for (std::size_t i = 0; i < kept; ++i) {
+            readings += ' ';
+            readings += std::to_string(static_cast<long long>(calendarReadings[i]));
+        }
+        line(readings);
+    }
     if (!clockReadings.empty()) {
         std::string times = "time";
         for (std::uint32_t reading : clockReadings) {
@@ -122,6 +140,7 @@ void PlayRecorder::framePresented(Game&, const DrawnFrame& frame) {
     script.flush();
     passLines.clear();
     clockReadings.clear();
+    calendarReadings.clear();
     lastFrame = frame;
     ++pass;
 }
@@ -154,7 +173,7 @@ void reportRecordingFault(Game& game, const std::wstring& text) {
 }  // namespace
 
 int runRecorded(Game& game, const std::filesystem::path& scriptFile) {
-    PlayRecorder recorder(scriptFile, std::time(nullptr));
+    PlayRecorder recorder(scriptFile);
     if (!recorder.isOpen()) {
         reportRecordingFault(
             game, L"The play cannot be recorded: " + scriptFile.wstring() + L" cannot be written.");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/PassObserver.h"
+#include "game/Snowballs.h"
 
 class Game;
 
@@ -17,9 +18,9 @@ class Game;
 // goes beside the script (FILE.json), and the script asks the replay for its own dump of that pass.
 class PlayRecorder : public PassObserver {
 public:
-    // The calendar is read once and held for the whole recording, so every new game of it can be
-    // replayed with the same snowball speeds.
-    PlayRecorder(const std::filesystem::path& scriptFile, std::time_t calendarSeconds);
+    // Every reading of the calendar (`calendar`, std::time when null) goes into the pass that takes it, so
+    // that each game of the recording replays with the snowball speeds it was played with.
+    explicit PlayRecorder(const std::filesystem::path& scriptFile, CalendarClock calendar = nullptr);
     ~PlayRecorder() override;
     bool isOpen() const { return static_cast<bool>(script); }
 
@@ -36,6 +37,7 @@ public:
     static std::filesystem::path replayDumpFile(const std::filesystem::path& scriptFile);
 
 private:
+    static std::time_t readCalendar();
     void line(const std::string& event);
     void notePad(const PadReading& pad);
 
@@ -44,6 +46,7 @@ private:
     std::uint32_t pass = 1;
     std::string passLines;  // the current pass, written when it is over
     std::vector<std::uint32_t> clockReadings;
+    std::vector<std::time_t> calendarReadings;
     InputReading before;  // what the previous pass read
     std::vector<AnsweredBox> boxes;
     DrawnFrame lastFrame;

@@ -7,10 +7,17 @@
 #include "ReplayHarness.h"
 #include "core/Game.h"
 #include "game/PlayRecorder.h"
+#include "game/Snowballs.h"
+#include "world/PhysicalProperties.h"
 
 namespace {
 
-constexpr std::time_t calendar = 1700001234;
+// A calendar that goes on as the session does: the seconds advance every 20 readings, so each game of the
+// session, and the snowballs within one, are seeded from other seconds.
+std::time_t calendarReadings = 0;
+std::time_t runningCalendar() {
+    return 1700001234 + calendarReadings++ / 20;
+}
 
 // Menus by keys, a run, a jump by the pad, a strike, the focus lost in play (the in-game menu opens), a
 // box answered no, a new game answered yes, the stick.
@@ -34,12 +41,24 @@ TEST(RecordReplay, ARecordedRunReplaysToTheStateTheRecorderWrote) {
     const std::filesystem::path record = out / "play.txt";
     replay::Replay original(scriptOf(play + "141 dump " + out / "original.json" + "\n"));
     std::unique_ptr<PlayRecorder> recorder;
+    calendarReadings = 0;
     original.beforeFirstPass = [&](Game& game) {
-        recorder = std::make_unique<PlayRecorder>(record, calendar);
+        recorder = std::make_unique<PlayRecorder>(record, runningCalendar);
         ASSERT_TRUE(recorder->isOpen());
         game.watch(recorder.get());
     };
+    // The speeds of each game's snowballs, as the game was played.
+    std::vector<std::vector<float>> gameSpeeds;
+    const PhysicalProperties* firstSnowball = nullptr;
+    original.afterPass = [&](const Game& game, const replay::FrameFacts&) {
+        if (game.snowballs.empty() || game.snowballs.front().physics == firstSnowball) return;
+        firstSnowball = game.snowballs.front().physics;
+        gameSpeeds.emplace_back();
+        for (const Snowball& snowball : game.snowballs) gameSpeeds.back().push_back(snowball.physics->velocityX);
+    };
     ASSERT_EQ(original.run(), 0);
+    ASSERT_EQ(gameSpeeds.size(), 2u);
+    EXPECT_NE(gameSpeeds[0], gameSpeeds[1]) << "the second game is seeded from its own seconds";
     for (const std::string& problem : original.problems()) ADD_FAILURE() << problem;
     ASSERT_TRUE(recorder->finish(*original.game()));
     recorder.reset();
@@ -66,19 +85,29 @@ TEST(RecordReplay, TheRecordNamesWhatTheGameRead) {
     const std::filesystem::path record = out / "play.txt";
     replay::Replay original(scriptOf(play));
     std::unique_ptr<PlayRecorder> recorder;
+    calendarReadings = 0;
     original.beforeFirstPass = [&](Game& game) {
-        recorder = std::make_unique<PlayRecorder>(record, calendar);
+        recorder = std::make_unique<PlayRecorder>(record, runningCalendar);
         game.watch(recorder.get());
     };
     ASSERT_EQ(original.run(), 0);
     recorder->finish(*original.game());
     const std::string text = readFile(record.string());
     for (const char* line :
-         {"clock 1700001234\n", "1 pointer 900 100\n", "1 pad connect\n", "3 key 40 down\n",
+         {"1 pointer 900 100\n", "1 pad connect\n", "3 key 40 down\n",
           "10 key 68 down\n", "30 pad A down\n", "40 key 1 down\n", "60 focus lost\n", "70 focus back\n",
           "76 answer no\n", "81 answer yes\n", "90 stick 25000 -4000\n", "141 dump play.txt.replay.json\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
     EXPECT_NE(text.find("\n1 time "), std::string::npos);  // the timer's readings, pass by pass
+    // The calendar's readings where the game took them: 50 for the first game's snowballs, the seconds
+    // changing after every 20 and the last holding, then the second game's.
+    const std::string firstGame = " clock 1700001234 " + [] {
+        std::string readings;
+        for (int i = 1; i < 40; ++i) readings += (i < 20 ? "1700001234 " : "1700001235 ");
+        return readings;
+    }() + "1700001236\n";
+    EXPECT_NE(text.find(firstGame), std::string::npos) << text;
+    EXPECT_NE(text.find(" clock 1700001236 1700001236 "), std::string::npos) << "the second game's line";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <fstream>
 #include <random>
 #include <type_traits>
@@ -17,9 +18,12 @@
 namespace replay {
 namespace {
 
-std::time_t scriptedCalendarSeconds = 0;
+// The script's calendar readings not yet taken; the last one holds until the script gives others.
+std::deque<std::time_t> scriptedCalendarReadings;
 std::time_t scriptedCalendar() {
-    return scriptedCalendarSeconds;
+    const std::time_t reading = scriptedCalendarReadings.front();
+    if (scriptedCalendarReadings.size() > 1) scriptedCalendarReadings.pop_front();
+    return reading;
 }
 
 template <typename Action>
@@ -47,7 +51,7 @@ int Replay::run() {
     compat::setHostMode(compat::HostMode::Headless);
     compat::testing::resetAll();
     compat::testing::injectDisplayModes(script.displayModes);
-    scriptedCalendarSeconds = script.calendarSeconds;
+    scriptedCalendarReadings = {script.calendarSeconds};
     setCalendarClock(scriptedCalendar);
     compat::testing::setUnscriptedMessageBoxHandler([this](const compat::testing::ShownMessageBox& box) {
         const bool yesNo = (box.style & 0x0F) == MB_YESNO;
@@ -159,6 +163,8 @@ void Replay::applyInputs() {
                     setPadButton(0, action.xinputButton, action.down);
                 } else if constexpr (std::is_same_v<Action, StickEvent>) {
                     setPadStick(0, action.x, action.y);
+                } else if constexpr (std::is_same_v<Action, CalendarEvent>) {
+                    scriptedCalendarReadings.assign(action.readings.begin(), action.readings.end());
                 } else if constexpr (std::is_same_v<Action, TimeEvent>) {
                     clockReadings.insert(clockReadings.end(), action.readings.begin(), action.readings.end());
                 }

@@ -66,9 +66,14 @@ struct TimeEvent {
     std::vector<std::uint32_t> readings;
 };
 
+// What the calendar reads in this pass, reading by reading; the last reading holds from then on.
+struct CalendarEvent {
+    std::vector<std::time_t> readings;
+};
+
 using EventAction = std::variant<KeyEvent, PointerEvent, AnswerEvent, DeviceEvent, DeviceHookEvent,
                                  FocusEvent, CloseEvent, StopEvent, ShotEvent, DumpEvent, PadPlugEvent,
-                                 PadButtonEvent, StickEvent, TimeEvent, MemoryEvent>;
+                                 PadButtonEvent, StickEvent, TimeEvent, CalendarEvent, MemoryEvent>;
 
 struct Event {
     std::uint32_t pass;  // 1 ... maxPass

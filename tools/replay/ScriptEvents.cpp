@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <xinput.h>
 
+#include <cstdint>
 #include <map>
 
 #include "PrintableText.h"
@@ -114,6 +115,17 @@ Parsed parseTime(const Words& arguments) {
     return event;
 }
 
+Parsed parseCalendar(const Words& arguments) {
+    CalendarEvent event;
+    for (const std::string& word : arguments) {
+        const auto reading = parseNumber<std::int64_t>(word);
+        if (!reading || *reading < 0) return expected("clock SECONDS... (0 or more each)");
+        event.readings.push_back(static_cast<std::time_t>(*reading));
+    }
+    if (event.readings.empty()) return expected("clock SECONDS...");
+    return event;
+}
+
 template <typename Action>
 Parsed parseBare(const Words& arguments) {
     if (!arguments.empty()) return std::string("nothing may follow this event");
@@ -163,6 +175,10 @@ const std::vector<EventSyntax>& eventSyntaxes() {
          {{"time MILLIS...",
            "what the frame timer's clock reads in this pass, reading by reading (recorded play)"}},
          parseTime},
+        {"clock",
+         {{"clock SECONDS...",
+           "what the calendar reads in this pass, reading by reading, the last from then on (recorded play)"}},
+         parseCalendar},
         {"stop", {{"stop", "end the run after this pass"}}, parseBare<StopEvent>},
         {"shot", {{"shot FILE.bmp", "write this pass's frame as a BMP"}}, parseFile<ShotEvent>},
         {"dump",
