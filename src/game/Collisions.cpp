@@ -1,5 +1,6 @@
 #include "game/Collisions.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/CopyWideText.h"
@@ -44,14 +45,20 @@ void applyGravityAndLanding(AnimatedSprite& player, PhysicalProperties& physics)
     }
 }
 
+// The sprite update that follows steps the player character twice (it is also the first of the sprites).
+constexpr float playerStepsPerFrame = 2;
+
 // Judged by the box, corrected on the physics: the keyboard controls copy x into the box while running.
-// The whole box stays inside on the right, where the view ends at the world's edge.
+// The whole box stays inside on the right, where the view ends at the world's edge, and in the frame that is
+// drawn: the steps of this frame's sprite update are counted in.
 void keepInsideLevel(const AnimatedSprite& player, PhysicalProperties& physics, std::int32_t worldWidth) {
     const BoundingBox& box = player.boundingBox;
+    const float rightStep = std::max(physics.velocityX, 0.0f) * playerStepsPerFrame;
+    const float lastX = static_cast<float>(worldWidth) - box.width;
     if (box.x <= 0) {
         physics.x = 1;
-    } else if (box.x + box.width > static_cast<float>(worldWidth)) {
-        physics.x = static_cast<float>(worldWidth) - box.width;
+    } else if (box.x > lastX || physics.x + rightStep > lastX) {
+        physics.x = lastX - rightStep;
     }
 }
 

@@ -75,9 +75,24 @@ TEST_F(Simulation, ARunScrollsSixPixelsAFrameAndStopsShortOfTheFarEdge) {
     EXPECT_EQ(view.x, 2048 - 1024 - 1);
     t->runFrames(200);
     EXPECT_EQ(view.x, 2048 - 1024 - 1);
-    EXPECT_LE(player().physics.x, 2048.0f + 6) << "held inside the level";
     EXPECT_EQ(player().currentState, 1);
     EXPECT_EQ(t->game.currentState, Playing);
+}
+
+// The frame shows the player where the pass left it: running (and jumping) into the right end, the whole box
+// stays inside the 2048-pixel level in every frame drawn, and ends at the edge.
+TEST_F(Simulation, RunningIntoTheRightEndTheDrawnPlayerEndsAtTheEdge) {
+    held = {keyD};
+    script[1] = [this] { press(keyD); };
+    script[330] = [this] { press(VK_SPACE); };
+    for (int i = 1; i <= 360; ++i) {
+        t->runFrames(1);
+        ASSERT_LE(player().physics.x + 64, 2048.0f) << "frame " << i;
+        ASSERT_LE(player().boundingBox.x + 64, 2048.0f) << "frame " << i;
+    }
+    EXPECT_FLOAT_EQ(player().physics.x, 2048 - 64);
+    EXPECT_FLOAT_EQ(player().boundingBox.x, 2048 - 64);
+    EXPECT_FLOAT_EQ(player().physics.velocityX, 3) << "still running";
 }
 
 TEST_F(Simulation, AStrikeKnocksASnowballAwayForExactlyAHundred) {
