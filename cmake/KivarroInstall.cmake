@@ -14,7 +14,7 @@ install(TARGETS kivarro kivarro-replay RUNTIME DESTINATION "${CMAKE_INSTALL_BIND
 
 # Only what the game reads: a game folder in the build tree also holds logs and test output.
 set(KIVARRO_INSTALL_GAME_DIR "${CMAKE_INSTALL_DATADIR}/kivarro")
-install(DIRECTORY "${KIVARRO_GAME_DIR}/textures" "${KIVARRO_GAME_DIR}/design"
+install(DIRECTORY "${KIVARRO_GAME_DIR}/textures" "${KIVARRO_GAME_DIR}/sounds" "${KIVARRO_GAME_DIR}/design"
         DESTINATION "${KIVARRO_INSTALL_GAME_DIR}")
 install(FILES "${KIVARRO_GAME_DIR}/BlankCursor.cur" DESTINATION "${KIVARRO_INSTALL_GAME_DIR}")
 

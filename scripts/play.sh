@@ -6,6 +6,6 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh game
 cmake --preset play
 cmake --build --preset play
-# The game folder: the game, textures/, design/ and BlankCursor.cur.
+# The game folder: the game, textures/, sounds/, design/ and BlankCursor.cur.
 cd build/play/game
 exec ./kivarro "$@"

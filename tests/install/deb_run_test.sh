@@ -19,6 +19,7 @@ root=$top/root work=$top/work state=$top/state
 dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x"
 data=$root/usr/share/kivarro
 [ -d "$data/textures" ] || fail "no usr/share/kivarro/textures in the package"
+[ "$(find "$data/sounds" -name '*.wav' | wc -l)" -eq 8 ] || fail "usr/share/kivarro/sounds does not hold the 8 sounds"
 chmod -R a-w "$data"
 mkdir -p "$work" "$state"
 cp "$script" "$work/script.txt"

@@ -10,7 +10,7 @@ rm -rf "$unpacked"
 mkdir -p "$unpacked"
 (cd "$unpacked" && cmake -E tar xf "$build/$zip.zip") || { echo "FAIL: $zip.zip cannot be unpacked"; exit 1; }
 game="$unpacked/$zip"
-for file in kivarro.exe BlankCursor.cur README-Windows.txt textures/gui textures/world design; do
+for file in kivarro.exe BlankCursor.cur README-Windows.txt textures/gui textures/world sounds/jump.wav sounds/play_music.wav design; do
   [ -e "$game/$file" ] || { echo "FAIL: $zip.zip has no $file:"; (cd "$unpacked" && find . | sort); exit 1; }
 done
 pictures=$(find "$game/textures" -name '*.bmp' | wc -l)
@@ -20,4 +20,4 @@ for unwanted in kivarro kivarro-replay DebugOutput.txt; do
   [ -e "$game/$unwanted" ] && { echo "FAIL: $zip.zip holds $unwanted"; exit 1; }
 done
 grep -q "d3dx9_43.dll" "$game/README-Windows.txt" || { echo "FAIL: README-Windows.txt does not name d3dx9_43.dll"; exit 1; }
-echo "PASS: $zip.zip holds kivarro.exe, $pictures pictures, $designs design files, the cursor and the readme"
+echo "PASS: $zip.zip holds kivarro.exe, $pictures pictures, the sounds, $designs design files, the cursor and the readme"

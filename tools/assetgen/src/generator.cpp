@@ -11,7 +11,10 @@
 #include "icons.h"
 #include "level_preview.h"
 #include "png_writer.h"
+#include "sounds.h"
+#include "synth.h"
 #include "text.h"
+#include "wav_writer.h"
 
 namespace assetgen {
 namespace {
@@ -36,6 +39,9 @@ bool generateAssets(const GeneratorOptions& options) {
     std::vector<Picture> pictures = drawAllPictures(*text);
     bool ok = true;
     for (const Picture& p : pictures) ok = writeFile(options.gameDir / p.path, encodeBmp(p.canvas)) && ok;
+
+    for (const Sound& s : makeAllSounds())
+        ok = writeFile(options.gameDir / s.path, encodeWav(s.samples, kSampleRate)) && ok;
 
     const Canvas blank = drawBlankCursorImage();
     ok = writeFile(options.gameDir / "BlankCursor.cur", encodeCursor(blank, 0, 0)) && ok;

@@ -5,7 +5,7 @@
 namespace assetgen {
 
 struct GeneratorOptions {
-    std::filesystem::path gameDir;       // receives textures/... and BlankCursor.cur
+    std::filesystem::path gameDir;       // receives textures/..., sounds/... and BlankCursor.cur
     std::filesystem::path generatedDir;  // receives icons/icon107.ico, icon108.ico, kivarro-SIZE.png, contact_sheet.bmp
     std::filesystem::path designDir;     // the level files, read for the preview on the contact sheet
 };

@@ -28,8 +28,8 @@ TEST(Generator, TwoRunsWriteIdenticalFiles) {
             assetgen::generateAssets({root / run / "game", root / run / "generated", ASSETGEN_DESIGN_DIR}));
     const auto first = filesUnder(root / "first");
     const auto second = filesUnder(root / "second");
-    // pictures, blank cursor, two window icons, four desktop icons and the contact sheet
-    EXPECT_EQ(first.size(), 81u + 1 + 2 + 4 + 1);
+    // pictures, sounds, blank cursor, two window icons, four desktop icons and the contact sheet
+    EXPECT_EQ(first.size(), 81u + 8 + 1 + 2 + 4 + 1);
     ASSERT_EQ(first.size(), second.size());
     for (const auto& [path, bytes] : first) {
         ASSERT_TRUE(second.count(path)) << path;
