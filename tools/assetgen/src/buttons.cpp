@@ -17,7 +17,9 @@ Canvas drawButton(TextRenderer& text, const std::string& label, bool lit) {
     const Rgba edge = lit ? palette::kWarm : palette::kPanelEdge;
     const Rgba top = lit ? Rgba{92, 150, 222, 255} : Rgba{52, 84, 150, 255};
     const Rgba bottom = lit ? Rgba{40, 74, 150, 255} : Rgba{22, 34, 80, 255};
-    const float x0 = 6 * s, y0 = 14 * s, w = 188 * s, h = 80 * s;
+    // The plate fills the upper 64 rows and the rest stays see-through, so a button at the bottom of the
+    // screen shows whole and stacked buttons 100 apart have a gap between them.
+    const float x0 = 6 * s, y0 = kPlateTop * s, w = 188 * s, h = kPlateHeight * s;
     if (lit) p.roundedRect(x0 - 5 * s, y0 - 5 * s, w + 10 * s, h + 10 * s, 20 * s, flat({255, 190, 90, 150}));
     p.roundedRect(x0 - 1.5f * s, y0 - 1.5f * s, w + 3 * s, h + 3 * s, 15 * s, flat(palette::kInk));
     p.roundedRect(x0, y0, w, h, 14 * s, flat(edge));
@@ -43,17 +45,18 @@ Canvas drawButton(TextRenderer& text, const std::string& label, bool lit) {
     }
     Canvas button = big.reduced(kSupersample);
     button.binarizeAlpha();
-    drawSparkle(button, 178.5f, 76.5f, lit ? 4.0f : 2.5f, lit ? palette::kWarm : palette::kIceLight);
+    drawSparkle(button, 178.5f, kPlateTop + kPlateHeight - 11.5f, lit ? 4.0f : 2.5f,
+                lit ? palette::kWarm : palette::kIceLight);
 
     TextStyle style;
     style.face = Face::Serif;
-    style.size = 30;
+    style.size = 28;
     style.colour = lit ? Rgba{255, 244, 214, 255} : palette::kTextLight;
     style.outline = palette::kInk;
     style.outlineWidth = 2;
     style.shadow = lit ? Rgba{140, 70, 20, 255} : Rgba{10, 14, 40, 255};
     style.shadowOffset = 3;
-    const int textTop = 14 + 40 - text.lineHeight(style) / 2;
+    const int textTop = kPlateTop + kPlateHeight / 2 - text.lineHeight(style) / 2;
     text.draw(button, label, style, kButtonWidth / 2, textTop, Align::Centre);
     return button;
 }

@@ -82,11 +82,11 @@ Canvas dimmedVista(float dim) {
 
 Canvas drawSplash(TextRenderer& text) {
     Canvas picture = drawVista();
-    drawTitle(picture, text, "Kivarro", 128, 512, 60);
+    drawTitle(picture, text, "Kivarro", 112, 512, 8);
     TextStyle tagline = bodyStyle(24, palette::kTextIce);
-    text.draw(picture, "A swordsman against the snow", tagline, 512, 230, Align::Centre);
-    // Behind the five buttons (x 412..612 from y 300 down).
-    drawPanel(picture, 392, 284, 240, 500, 200);
+    text.draw(picture, "A swordsman against the snow", tagline, 512, 146, Align::Centre);
+    // Behind the six buttons' plates (x 412..612, y 208..758).
+    drawPanel(picture, 392, 192, 240, 582, 200);
     // The hero on the left, a snowball rolling in from the right.
     Pose hero = attackingPose(0);
     picture.draw(drawSwordsman(hero, 4), 40, 452);
@@ -101,7 +101,7 @@ Canvas drawControlsScreen(TextRenderer& text) {
     drawPanel(picture, 232, 120, 760, 600, 215);
     const std::vector<std::pair<std::vector<std::string>, std::string>> rows = {
         {{"A", "D"}, "run left and right"},       {{"Left", "Right"}, "run left and right"},
-        {{"Space", "W", "Up"}, "jump"},           {{"Left mouse button"}, "strike with the sword"},
+        {{"Space", "W", "Up"}, "jump"},           {{"Left mouse button", "J"}, "strike with the sword"},
         {{"Escape"}, "pause menu, and back"},     {{"Shift", "C"}, "switch the cursor"},
         {{"Home", "End"}, "game faster, slower"}, {{"Mouse"}, "click the menu buttons"},
     };
@@ -195,8 +195,32 @@ Canvas drawGameOver(TextRenderer& text) {
             picture.set(x, y, mix(picture.at(x, y), {60, 20, 50, 255}, 0.35f));
     drawTitle(picture, text, "Game Over", 110, 512, 150);
     text.draw(picture, "A snowball caught you.", bodyStyle(30, palette::kTextIce), 512, 320, Align::Centre);
-    drawPanel(picture, 380, 480, 240, 240, 200);
+    drawPanel(picture, 380, 492, 240, 178, 200);
     return picture;
+}
+
+Canvas drawOptionsScreen(TextRenderer& text) {
+    Canvas picture = dimmedVista(0.4f);
+    drawTitle(picture, text, "Options", 64, 600, 18);
+    drawPanel(picture, 232, 120, 760, 620, 215);
+    TextStyle hint = bodyStyle(18, palette::kTextIce);
+    text.draw(picture, "Enter or click: change.  Left, Right: volume.  Escape: back", hint, 612, 706,
+              Align::Centre);
+    return picture;
+}
+
+Canvas drawOptionLine(bool lit) {
+    constexpr int kSupersample = 4;
+    constexpr float s = kSupersample;
+    Canvas big(kOptionLineWidth * kSupersample, kOptionLineHeight * kSupersample);
+    Painter p(big);
+    const Rgba edge = lit ? palette::kWarm : Rgba{90, 120, 190, 255};
+    const Rgba face = lit ? Rgba{60, 96, 170, 255} : Rgba{30, 42, 96, 255};
+    p.roundedRect(1 * s, 1 * s, (kOptionLineWidth - 2) * s, (kOptionLineHeight - 2) * s, 10 * s, flat(edge));
+    p.roundedRect(3 * s, 3 * s, (kOptionLineWidth - 6) * s, (kOptionLineHeight - 6) * s, 8 * s, flat(face));
+    Canvas line = big.reduced(kSupersample);
+    line.binarizeAlpha();
+    return line;
 }
 
 }  // namespace assetgen

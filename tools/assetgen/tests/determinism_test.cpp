@@ -29,7 +29,7 @@ TEST(Generator, TwoRunsWriteIdenticalFiles) {
     const auto first = filesUnder(root / "first");
     const auto second = filesUnder(root / "second");
     // pictures, sounds, blank cursor, two window icons, four desktop icons and the contact sheet
-    EXPECT_EQ(first.size(), 81u + 8 + 1 + 2 + 4 + 1);
+    EXPECT_EQ(first.size(), 86u + 8 + 1 + 2 + 4 + 1);
     ASSERT_EQ(first.size(), second.size());
     for (const auto& [path, bytes] : first) {
         ASSERT_TRUE(second.count(path)) << path;

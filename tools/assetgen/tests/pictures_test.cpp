@@ -25,6 +25,7 @@ struct SizeRule {
 
 SizeRule sizeRuleFor(const std::string& path) {
     if (startsWith(path, "textures/gui/overlays/")) return {1024, 768, true};
+    if (startsWith(path, "textures/gui/buttons/option_line")) return {560, 48, true};
     if (startsWith(path, "textures/gui/buttons/")) return {200, 100, true};
     if (startsWith(path, "textures/gui/cursor/")) return {32, 32, true};
     if (startsWith(path, "textures/world/sprites/zero/")) return {64, 64, true};
@@ -36,7 +37,7 @@ SizeRule sizeRuleFor(const std::string& path) {
 
 TEST(PicturePaths, GeneratorWritesExactlyTheGamesPictures) {
     const std::vector<std::string> expected = expectedPicturePaths();
-    ASSERT_EQ(expected.size(), 81u);
+    ASSERT_EQ(expected.size(), 86u);
     EXPECT_EQ(std::set<std::string>(expected.begin(), expected.end()).size(), expected.size());
     EXPECT_EQ(assetgen::picturePaths(), expected);
 }
@@ -66,15 +67,20 @@ TEST(BuiltPictures, OpaquePicturesNeverUseTheKeyColour) {
     }
 }
 
-TEST(BuiltPictures, ButtonsAreSeeThroughOnlyOutsideTheirPlaque) {
+// The plate lies in the upper 64 rows: a button at y 700 shows whole on the 768 rows of the screen, and
+// buttons stacked 100 apart have a gap between them.
+TEST(BuiltPictures, ButtonsAreAPlateInTheUpper64RowsAndSeeThroughBelow) {
     for (const std::string& path : expectedPicturePaths()) {
-        if (!startsWith(path, "textures/gui/buttons/")) continue;
+        if (!startsWith(path, "textures/gui/buttons/") || path.find("option_line") != std::string::npos)
+            continue;
         SCOPED_TRACE(path);
         const BmpPicture b = readBmp(kGameDir / path);
         ASSERT_EQ(b.error, "");
-        EXPECT_TRUE(b.keyed(0, 0) && b.keyed(199, 0) && b.keyed(0, 99) && b.keyed(199, 99));
-        for (int y = 22; y < 90; ++y)
+        EXPECT_TRUE(b.keyed(0, 0) && b.keyed(199, 0));
+        for (int y = 16; y < 52; ++y)
             for (int x = 14; x < 186; ++x) ASSERT_FALSE(b.keyed(x, y)) << x << "," << y;
+        for (int y = 64; y < 100; ++y)
+            for (int x = 0; x < 200; ++x) ASSERT_TRUE(b.keyed(x, y)) << x << "," << y;
     }
 }
 
