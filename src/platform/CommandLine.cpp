@@ -11,6 +11,7 @@ namespace {
 // One option: its name, whether the next argument is its value, and what it sets.
 struct Option {
     const wchar_t* name;
+    const wchar_t* shortName;  // the one-letter form, or null
     bool takesValue;
     void (*apply)(CommandLine& commandLine, const std::wstring& value);
     const wchar_t* help;
@@ -18,13 +19,13 @@ struct Option {
 };
 
 constexpr Option options[] = {
-    {L"--help", false, [](CommandLine& c, const std::wstring&) { c.showHelp = true; },
+    {L"--help", L"-h", false, [](CommandLine& c, const std::wstring&) { c.showHelp = true; },
      L"show this text and exit"},
-    {L"--version", false, [](CommandLine& c, const std::wstring&) { c.showVersion = true; },
+    {L"--version", nullptr, false, [](CommandLine& c, const std::wstring&) { c.showVersion = true; },
      L"show the version and exit"},
-    {L"--fullscreen", false, [](CommandLine& c, const std::wstring&) { c.fullScreen = true; },
+    {L"--fullscreen", nullptr, false, [](CommandLine& c, const std::wstring&) { c.fullScreen = true; },
      L"start in full screen (F11 or Alt+Enter switches back)"},
-    {L"--record", true,
+    {L"--record", nullptr, true,
      [](CommandLine& c, const std::wstring& file) {
          std::error_code error;
          const std::filesystem::path absolute = std::filesystem::absolute(file, error);
@@ -40,7 +41,9 @@ CommandLine parseCommandLine(const std::vector<std::wstring>& arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::wstring& argument = arguments[i];
         const auto* option =
-            std::ranges::find_if(options, [&](const Option& o) { return argument == o.name; });
+            std::ranges::find_if(options, [&](const Option& o) {
+                return argument == o.name || (o.shortName && argument == o.shortName);
+            });
         if (option == std::end(options)) {
             commandLine.error = L"unknown option: " + argument;
             return commandLine;
@@ -61,22 +64,36 @@ CommandLine parseCommandLine(const std::vector<std::wstring>& arguments) {
 std::wstring usageText(const std::wstring& logPlace) {
     std::wstring text = L"Usage: kivarro [OPTION]...\n\nOptions:\n";
     for (const Option& option : options) {
-        std::wstring name = option.name;
+        std::wstring name = option.shortName ? option.shortName + std::wstring(L", ") + option.name : option.name;
         if (option.takesValue) name += std::wstring(L" ") + option.valueName;
-        name.resize(std::max<std::size_t>(name.size() + 2, 16), L' ');
+        name.resize(std::max<std::size_t>(name.size() + 2, 20), L' ');
         text += L"  " + name + option.help + L"\n";
     }
+    // Every key the game reads, as the manual page lists them.
     text +=
         L"\nKeys:\n"
-        L"  D or Right     run right\n"
-        L"  A or Left      run left\n"
-        L"  W, Up, Space   jump\n"
-        L"  left button    strike with the sword; choose in the menus\n"
-        L"  Escape         the in-game menu, and back to the game\n"
-        L"  F11, Alt+Enter full screen and back\n"
+        L"  D or Right          run right\n"
+        L"  A or Left           run left\n"
+        L"  W, Up, Space        jump\n"
+        L"  left button         strike with the sword; in the menus, press a button\n"
+        L"  Escape              the in-game menu, and back to the game; leave Controls, Help and About\n"
+        L"  Up, Down, Tab       in the menus, move the highlight from button to button (Shift+Tab back)\n"
+        L"  Return, Space       in the menus, press the highlighted button\n"
+        L"  Home, End           raise or lower the frame rate\n"
+        L"  Shift+C             switch between the two cursors\n"
+        L"  F11, Alt+Enter      full screen and back\n"
+        L"\nGamepad (any controller SDL knows, up to four acting as one):\n"
+        L"  in play             the d-pad or the left stick runs, A jumps, X or B strikes, Start opens the\n"
+        L"                      in-game menu\n"
+        L"  in the menus        the d-pad moves the highlight up and down, A presses the highlighted\n"
+        L"                      button, B goes back, Start goes back to the game\n"
         L"\nThe log, DebugOutput.txt, is written to " +
         logPlace + L"\n";
     return text;
+}
+
+std::wstring commandLineErrorLine(const std::wstring& error) {
+    return L"kivarro: " + error + L" (kivarro --help lists the options)\n";
 }
 
 std::wstring versionText() {

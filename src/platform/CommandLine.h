@@ -11,7 +11,7 @@ struct CommandLine {
     // --record FILE: the play is written there as a replay script, made absolute before the game moves to
     // its own folder.
     std::wstring recordFile;
-    // Set when an argument is not understood: the usage is shown with it and the game does not start.
+    // Set when an argument is not understood: it is told in one line and the game does not start.
     std::wstring error;
 };
 
@@ -21,6 +21,9 @@ CommandLine parseCommandLine(const std::vector<std::wstring>& arguments);
 
 // The usage: the options, the keys and where the log goes.
 std::wstring usageText(const std::wstring& logPlace);
+
+// The one line an argument not understood gets: what is wrong, and where the options are listed.
+std::wstring commandLineErrorLine(const std::wstring& error);
 
 // "Kivarro 1.0.0".
 std::wstring versionText();

@@ -35,7 +35,7 @@ void reportMissingFolder(const std::vector<fs::path>& searched) {
 int kivarroMain(HINSTANCE instance, int showCommand, const std::vector<std::wstring>& arguments) {
     const CommandLine commandLine = parseCommandLine(arguments);
     if (!commandLine.error.empty()) {
-        printText(stderr, L"kivarro: " + commandLine.error + L"\n\n" + usageText(L"the game's folder"));
+        printText(stderr, commandLineErrorLine(commandLine.error));
         return 2;
     }
     if (commandLine.showVersion) {

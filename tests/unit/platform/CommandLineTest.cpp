@@ -29,16 +29,25 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{{L"--fullscreen"}, false, false, true, false},
                       Case{{L"--fullscreen", L"--help"}, true, false, true, false},
                       Case{{L"--full"}, false, false, false, true},  // no abbreviations
-                      Case{{L"-h"}, false, false, false, true},
+                      Case{{L"-h"}, true, false, false, false},
+                      Case{{L"-h", L"--fullscreen"}, true, false, true, false},
+                      Case{{L"-v"}, false, false, false, true},
+                      Case{{L"-help"}, false, false, false, true},
                       Case{{L"level.csv"}, false, false, false, true},  // no file arguments
                       Case{{L"--fullscreen", L"--bogus"}, false, false, true, true},
                       Case{{L"--help="}, false, false, false, true}));
 
 TEST(CommandLineText, TheUnknownOptionIsNamedAndTheUsageSaysTheKeysAndTheLog) {
-    EXPECT_NE(parseCommandLine({L"--bogus"}).error.find(L"--bogus"), std::wstring::npos);
+    const std::wstring line = commandLineErrorLine(parseCommandLine({L"--bogus"}).error);
+    EXPECT_NE(line.find(L"--bogus"), std::wstring::npos) << line;
+    EXPECT_NE(line.find(L"--help"), std::wstring::npos) << line;
+    EXPECT_EQ(line.find(L'\n'), line.size() - 1) << "one line";
     const std::wstring usage = usageText(L"/some/where/DebugOutput.txt");
-    for (const wchar_t* part : {L"--help", L"--version", L"--fullscreen", L"Escape", L"F11", L"Space",
-                                L"/some/where/DebugOutput.txt"}) {
+    // Every option and every key the game reads, the menus' and the pad's too.
+    for (const wchar_t* part :
+         {L"-h, --help", L"--version", L"--fullscreen", L"--record FILE", L"Escape", L"F11", L"Alt+Enter",
+          L"Space", L"Return", L"Tab", L"Shift+Tab", L"Up, Down", L"Home, End", L"Shift+C", L"Gamepad",
+          L"d-pad", L"left stick", L"Start", L"/some/where/DebugOutput.txt"}) {
         EXPECT_NE(usage.find(part), std::wstring::npos) << part;
     }
     EXPECT_EQ(versionText(), std::wstring(L"Kivarro ") + KIVARRO_VERSION_W);
