@@ -1,11 +1,16 @@
 // GetAsyncKeyState: SDL's keyboard and global mouse-button state in window mode, the scripted keys in
-// headless mode. SDL's keyboard state changes only when events are pumped, which PeekMessageW does.
+// headless mode. SDL's keyboard state changes only when events are pumped, which PeekMessageW does. The low
+// bit, a press since the last call, comes from the key and button events that pump sees (in window mode) or
+// from a scripted key going down (headless), so a press shorter than a frame is not lost.
+#include "input_keys.h"
+
 #include <SDL.h>
 #include <compat/testing.h>
 #include <windows.h>
 
 #include <array>
 #include <initializer_list>
+#include <utility>
 
 #include "reset_hooks.h"
 
@@ -13,7 +18,9 @@ namespace compat {
 namespace {
 
 constexpr SHORT downNow = static_cast<SHORT>(0x8000);
+constexpr SHORT pressedSinceLastCall = 0x0001;
 std::array<bool, 256> scriptedKeys{};
+std::array<bool, 256> pressedKeys{};  // since the key's last GetAsyncKeyState
 
 bool anyScancodeDown(const Uint8* state, std::initializer_list<SDL_Scancode> codes) {
     for (SDL_Scancode code : codes) {
@@ -21,6 +28,26 @@ bool anyScancodeDown(const Uint8* state, std::initializer_list<SDL_Scancode> cod
     }
     return false;
 }
+
+// The virtual key of a mouse button, 0 for none.
+int buttonKey(Uint8 button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT:
+            return 0x01;
+        case SDL_BUTTON_RIGHT:
+            return 0x02;
+        case SDL_BUTTON_MIDDLE:
+            return 0x04;
+        case SDL_BUTTON_X1:
+            return 0x05;
+        case SDL_BUTTON_X2:
+            return 0x06;
+        default:
+            return 0;
+    }
+}
+
+bool keyDownIn(const Uint8* state, int vk);
 
 bool windowKeyDown(int vk) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
@@ -37,9 +64,12 @@ bool windowKeyDown(int vk) {
         case 0x06:
             return buttons & SDL_BUTTON_X2MASK;
         default:
-            break;
+            return keyDownIn(SDL_GetKeyboardState(nullptr), vk);
     }
-    const Uint8* state = SDL_GetKeyboardState(nullptr);
+}
+
+// Whether a keyboard state (indexed by scancode) holds the key down.
+bool keyDownIn(const Uint8* state, int vk) {
     // Letters by the character on the key, as Windows names them; the rest by position.
     if (vk >= 'A' && vk <= 'Z')
         return state[SDL_GetScancodeFromKey(static_cast<SDL_Keycode>('a' + vk - 'A'))];
@@ -111,12 +141,31 @@ bool windowKeyDown(int vk) {
 namespace detail {
 void resetKeys() {
     scriptedKeys.fill(false);
+    pressedKeys.fill(false);
+}
+
+void noteKeyPressed(SDL_Scancode scancode) {
+    if (scancode <= SDL_SCANCODE_UNKNOWN || scancode >= SDL_NUM_SCANCODES) return;
+    // The keys that read this scancode, found by asking each of them of a state with it alone down.
+    static std::array<Uint8, SDL_NUM_SCANCODES> alone{};
+    alone[scancode] = 1;
+    for (int vk = 0; vk < 256; ++vk) {
+        if (keyDownIn(alone.data(), vk)) pressedKeys[static_cast<std::size_t>(vk)] = true;
+    }
+    alone[scancode] = 0;
+}
+
+void noteButtonPressed(Uint8 button) {
+    if (const int vk = buttonKey(button)) pressedKeys[static_cast<std::size_t>(vk)] = true;
 }
 }  // namespace detail
 
 namespace testing {
 void setKeyDown(int virtualKey, bool down) {
-    if (virtualKey >= 0 && virtualKey < 256) scriptedKeys[static_cast<std::size_t>(virtualKey)] = down;
+    if (virtualKey < 0 || virtualKey >= 256) return;
+    const auto key = static_cast<std::size_t>(virtualKey);
+    if (down && !scriptedKeys[key]) pressedKeys[key] = true;
+    scriptedKeys[key] = down;
 }
 }  // namespace testing
 }  // namespace compat
@@ -124,7 +173,8 @@ void setKeyDown(int virtualKey, bool down) {
 SHORT WINAPI GetAsyncKeyState(int vKey) {
     using namespace compat;
     if (vKey < 0 || vKey > 255) return 0;
-    const bool down =
-        hostMode() == HostMode::Headless ? scriptedKeys[static_cast<std::size_t>(vKey)] : windowKeyDown(vKey);
-    return down ? downNow : 0;
+    const auto key = static_cast<std::size_t>(vKey);
+    const bool down = hostMode() == HostMode::Headless ? scriptedKeys[key] : windowKeyDown(vKey);
+    const bool pressed = std::exchange(pressedKeys[key], false);
+    return static_cast<SHORT>((down ? downNow : 0) | (pressed ? pressedSinceLastCall : 0));
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "input_keys.h"
 #include "input_pointer.h"
 #include "reset_hooks.h"
 #include "window_handle.h"
@@ -76,8 +77,9 @@ void translateMotion(const SDL_MouseMotionEvent& event) {
     if (Window* window = windowFromSdlId(event.windowID)) notePointerMotion(window->sdl, event.x, event.y);
 }
 
-// Everything SDL has waiting; the window events and a quit become messages, motion moves the pointer, the
-// rest only keeps SDL's key and button states current.
+// Everything SDL has waiting; the window events and a quit become messages, motion moves the pointer, key
+// and button presses are noted for GetAsyncKeyState's low bit, the rest only keeps SDL's key and button
+// states current.
 void pumpSdlEvents() {
     if (hostMode() != HostMode::Window || !SDL_WasInit(SDL_INIT_VIDEO)) return;
     SDL_Event event;
@@ -90,7 +92,11 @@ void pumpSdlEvents() {
                 translateQuit();
                 break;
             case SDL_KEYDOWN:
+                if (!event.key.repeat) noteKeyPressed(event.key.keysym.scancode);
                 translateKey(event.key);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (windowFromSdlId(event.button.windowID)) noteButtonPressed(event.button.button);
                 break;
             case SDL_MOUSEMOTION:
                 translateMotion(event.motion);
