@@ -16,7 +16,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int showCommand) {
 #else
 #include <compat/utf8.h>
 
+#include "platform/HangUpSignal.h"
+
 int main(int argc, char** argv) {
+    treatHangUpAsTerminate();
     std::vector<std::wstring> arguments;
     for (int i = 1; i < argc; ++i) arguments.push_back(compat::fromUtf8(argv[i]));
     return kivarroMain(nullptr, SW_SHOWDEFAULT, arguments);

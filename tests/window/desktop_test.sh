@@ -4,6 +4,7 @@
 #   focus       another window takes the focus in play: the in-game menu is shown
 #   box         a click on the game while "Are you sure?" is open leaves the box on top; Return answers it
 #   signal      SIGTERM ends the game within 2 s with exit code 0
+#   hangup      SIGHUP (the terminal closed) ends it the same way
 #   hover       a plain pointer move (no click) over "Start" highlights it
 #   small       on a 1366 x 768 screen the framed window fits, centred, its client area 4 : 3
 #   wide        a 16 : 9 window: black bars beside the picture, the cursor under the pointer
@@ -102,14 +103,16 @@ case "$scenario" in
     wait_for_game_exit 10
     [ "$GAME_STATUS" -eq 0 ] || fail "the game ended with exit code $GAME_STATUS"
     ;;
-  signal)
+  signal | hangup)
+    signal=TERM
+    [ "$scenario" = hangup ] && signal=HUP
     open_game
     click_at 512 350  # "Start": in play
-    kill -TERM "$GAME_PID"
+    kill -"$signal" "$GAME_PID"
     for _ in $(seq 1 10); do game_running || break; sleep 0.2; done
-    game_running && fail "the game still runs 2 s after SIGTERM"
+    game_running && fail "the game still runs 2 s after SIG$signal"
     wait_for_game_exit 1
-    [ "$GAME_STATUS" -eq 0 ] || fail "SIGTERM ended the game with exit code $GAME_STATUS"
+    [ "$GAME_STATUS" -eq 0 ] || fail "SIG$signal ended the game with exit code $GAME_STATUS"
     grep -q "SUCCEEDED" "$GAME_DIR/DebugOutput.txt" || fail "the log was not written"
     ;;
   hover)
