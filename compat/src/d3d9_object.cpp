@@ -3,6 +3,7 @@
 #include <compat/testing.h>
 #include <d3d9.h>
 
+#include <map>
 #include <vector>
 
 #include "com_object.h"
@@ -43,12 +44,14 @@ std::vector<D3DDISPLAYMODE> modesOfFirstDisplay() {
 class Direct3D final : public ComObject<IDirect3D9> {
 public:
     Direct3D() {
+        std::vector<D3DDISPLAYMODE> modes;
         if (hostMode() == HostMode::Headless) {
             modes = headlessDisplay().modes;
         } else {
             videoUp = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
             if (videoUp) modes = modesOfFirstDisplay();
         }
+        for (const D3DDISPLAYMODE& mode : modes) modesByFormat[mode.Format].push_back(mode);
     }
     ~Direct3D() override {
         if (videoUp) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -56,22 +59,18 @@ public:
 
     UINT WINAPI GetAdapterModeCount(UINT adapter, D3DFORMAT format) override {
         if (adapter != D3DADAPTER_DEFAULT) return 0;
-        UINT count = 0;
-        for (const D3DDISPLAYMODE& mode : modes) count += mode.Format == format ? 1 : 0;
-        return count;
+        const std::vector<D3DDISPLAYMODE>* ofFormat = modesOf(format);
+        return ofFormat ? static_cast<UINT>(ofFormat->size()) : 0;
     }
 
+    // Callers walk every index: each call looks its mode up directly, so the walk stays linear.
     HRESULT WINAPI EnumAdapterModes(UINT adapter, D3DFORMAT format, UINT index,
                                     D3DDISPLAYMODE* mode) override {
         if (adapter != D3DADAPTER_DEFAULT || !mode) return D3DERR_INVALIDCALL;
-        for (const D3DDISPLAYMODE& candidate : modes) {
-            if (candidate.Format != format) continue;
-            if (index-- == 0) {
-                *mode = candidate;
-                return D3D_OK;
-            }
-        }
-        return D3DERR_INVALIDCALL;
+        const std::vector<D3DDISPLAYMODE>* ofFormat = modesOf(format);
+        if (!ofFormat || index >= ofFormat->size()) return D3DERR_INVALIDCALL;
+        *mode = (*ofFormat)[index];
+        return D3D_OK;
     }
 
     HRESULT WINAPI CreateDevice(UINT adapter, D3DDEVTYPE, HWND focusWindow, DWORD,
@@ -85,7 +84,13 @@ public:
     }
 
 private:
-    std::vector<D3DDISPLAYMODE> modes;
+    const std::vector<D3DDISPLAYMODE>* modesOf(D3DFORMAT format) const {
+        const auto found = modesByFormat.find(format);
+        return found == modesByFormat.end() ? nullptr : &found->second;
+    }
+
+    // The adapter's modes split by format, each in the adapter's order.
+    std::map<D3DFORMAT, std::vector<D3DDISPLAYMODE>> modesByFormat;
     bool videoUp = false;
 };
 

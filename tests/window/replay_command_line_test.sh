@@ -31,6 +31,16 @@ expect 2 "a-folder: cannot be read" a-folder
 expect 2 "/dev/null: cannot be read" /dev/null
 expect 2 "missing.txt: cannot be read" missing.txt
 
+# Too large to be a script: refused before it is read (a sparse file takes no room on the disk).
+truncate -s 300M huge.txt
+expect 2 "huge.txt: is 300 MiB; a script may be at most 256 MiB" huge.txt
+rm -f huge.txt
+# A long bad line is quoted by its start and its length, not whole.
+head -c 600000 /dev/zero >zeros.txt
+expect 2 'zeros.txt:1: a control character in the line: "\x00\x00' zeros.txt
+grep -qF '..." (600000 bytes)' <<<"$output" || fail "the line of NUL bytes is not cut: $(head -c 300 <<<"$output")"
+[ "${#output}" -lt 1000 ] || fail "a message of ${#output} characters for a bad line"
+
 # Files outside the folder the tool was started in, unless allowed.
 printf '1 shot ../outside.bmp\n2 stop\n' >climbs.txt
 expect 2 "climbs.txt:1:" climbs.txt
@@ -43,6 +53,9 @@ expect 2 "linked.txt:1:" linked.txt
   fail "a refused file was written"
 expect 0 "" --allow-paths absolute.txt
 [ -s "$work/absolute.json" ] || fail "--allow-paths did not let the dump out"
+# A dump on a full disk is a problem of the run, with the file named.
+printf '1 dump /dev/full\n2 stop\n' >full-disk.txt
+expect 3 "the state could not be written to /dev/full" --allow-paths full-disk.txt
 
 # A bad line's control characters are shown escaped, never sent to the terminal.
 printf '1 shot \033[2Jx.bmp\n' >control.txt

@@ -1,6 +1,7 @@
 #include "PrintableText.h"
 
 #include <cstdio>
+#include <string>
 
 namespace replay {
 
@@ -21,7 +22,10 @@ std::string printable(std::string_view text) {
 }
 
 std::string inQuotes(std::string_view text) {
-    return '"' + printable(text) + '"';
+    // A message quotes a script's words and lines; one of megabytes would make a message of megabytes.
+    constexpr std::size_t longest = 120;
+    if (text.size() <= longest) return '"' + printable(text) + '"';
+    return '"' + printable(text.substr(0, longest)) + "...\" (" + std::to_string(text.size()) + " bytes)";
 }
 
 }  // namespace replay

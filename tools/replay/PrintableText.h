@@ -9,7 +9,7 @@ namespace replay {
 // shown in a message cannot drive the terminal.
 std::string printable(std::string_view text);
 
-// The same in double quotes.
+// The same in double quotes; of a long text only its first 120 bytes, then its length.
 std::string inQuotes(std::string_view text);
 
 }  // namespace replay

@@ -191,6 +191,8 @@ void Replay::finishPass(std::uint32_t pass) {
         } else if (const auto* dump = std::get_if<DumpEvent>(&action)) {
             std::ofstream out(dump->file, std::ios::binary);
             out << dumpState(*theGame, lastFrame);
+            // A full disk shows only when the buffer goes out: checked after the close.
+            out.close();
             if (!out)
                 problemList.push_back(passText(pass) + "the state could not be written to " + dump->file);
         }

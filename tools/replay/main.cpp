@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -70,15 +69,36 @@ std::optional<Arguments> argumentsOf(int argc, char** argv) {
     return arguments;
 }
 
-// The whole script, or nothing when it is not a regular file that can be read.
-std::optional<std::string> readScript(const std::string& path) {
+// Far above the longest script random play writes (10 million passes: about 100 MB); a larger file is no
+// script, and reading it whole could take all the memory there is.
+constexpr std::uintmax_t maxScriptBytes = std::uintmax_t{256} << 20;
+
+struct ScriptFile {
+    std::string text;
+    std::string problem;  // empty when the text was read
+};
+
+// The whole script, or why it cannot be had: not a regular file that can be read, or too large.
+ScriptFile readScript(const std::string& path) {
+    const ScriptFile unreadable{{}, "cannot be read"};
     std::error_code failure;
-    if (!std::filesystem::is_regular_file(path, failure)) return std::nullopt;
+    if (!std::filesystem::is_regular_file(path, failure)) return unreadable;
+    const std::uintmax_t size = std::filesystem::file_size(path, failure);
+    if (failure) return unreadable;
+    if (size > maxScriptBytes) {
+        return {{},
+                "is " + std::to_string(size >> 20) + " MiB; a script may be at most " +
+                    std::to_string(maxScriptBytes >> 20) + " MiB"};
+    }
     std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) return std::nullopt;
-    return text;
+    if (!file) return unreadable;
+    ScriptFile script;
+    script.text.resize(static_cast<std::size_t>(size));
+    file.read(script.text.data(), static_cast<std::streamsize>(size));
+    // A file that shrank since it was measured: only what was read counts (one that grew is cut at its size).
+    script.text.resize(static_cast<std::size_t>(file.gcount()));
+    if (file.bad()) return unreadable;
+    return script;
 }
 
 }  // namespace
@@ -94,13 +114,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     const std::string shownPath = replay::printable(arguments->scriptPath);
-    const auto text = readScript(arguments->scriptPath);
-    if (!text) {
-        std::fprintf(stderr, "%s: cannot be read\n", shownPath.c_str());
+    const ScriptFile file = readScript(arguments->scriptPath);
+    if (!file.problem.empty()) {
+        std::fprintf(stderr, "%s: %s\n", shownPath.c_str(), file.problem.c_str());
         return badCommandLine;
     }
 
-    auto parsed = replay::parseScript(*text);
+    auto parsed = replay::parseScript(file.text);
     if (const auto* error = std::get_if<replay::ParseError>(&parsed)) {
         std::fprintf(stderr, "%s:%d: %s\n", shownPath.c_str(), error->line, error->message.c_str());
         return badCommandLine;

@@ -83,3 +83,15 @@ TEST(DisplayModeRule, RefreshRateTakesNoPart) {
     const D3DDISPLAYMODE chosen = DirectXGraphics::chooseDisplayMode(modes);
     EXPECT_EQ(chosen.RefreshRate, 60u);
 }
+
+// The modes are walked index by index; a million of them (a long "modes" line) must not take a million
+// scans of the list.
+TEST_F(DisplayModeTable, AMillionModesAreWalkedOnce) {
+    std::vector<DisplayMode> modes(1'000'000, DisplayMode{800, 600, 60, 22});
+    modes[654'321] = DisplayMode{1024, 768, 60, 22};
+    compat::testing::injectDisplayModes(std::move(modes));
+    graphics->startUp(nullptr, true);
+    const D3DSURFACE_DESC backBuffer = graphics->backBufferDesc();
+    EXPECT_EQ(backBuffer.Width, 1024u);
+    EXPECT_EQ(backBuffer.Height, 768u);
+}
