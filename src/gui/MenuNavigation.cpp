@@ -14,7 +14,9 @@ void navigateMenu(Game& game, const std::array<KeyState, 256>& keys) {
         screen->fireCancelCommand(game);
         return;
     }
-    if (pressed(VK_RETURN) || pressed(VK_SPACE)) {
+    // Alt+Return is the full-screen switch and nothing else.
+    const bool altReturn = pressed(VK_RETURN) && keys[VK_MENU].isDown;
+    if ((pressed(VK_RETURN) && !altReturn) || pressed(VK_SPACE)) {
         screen->fireHighlightedCommand(game);
         return;
     }

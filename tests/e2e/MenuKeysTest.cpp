@@ -134,6 +134,21 @@ TEST(MenuKeys, EachScreenStartsWithoutAHighlight) {
     EXPECT_EQ(menuMarks[11], std::vector<std::wstring>{L"Start"});  // pass 12: Down starts afresh
 }
 
+TEST(MenuKeys, AltReturnCarriesOutNoButton) {
+    // Up highlights "Exit"; Return with Alt held (key 18) is the full-screen switch, and no box comes; then
+    // Return alone asks, and the answer no keeps the game.
+    const std::string altReturn = "6 key 18 down\n7 key RETURN down\n8 key RETURN up\n9 key 18 up\n";
+    const Outcome held = runScript(press({"UP"}) + altReturn + "15 stop\n");
+    EXPECT_EQ(held.finalState, MainMenu);
+    const Outcome plain = runScript(press({"UP"}) + altReturn + press({"RETURN"}, 12) + "12 answer no\n15 stop\n");
+    EXPECT_EQ(plain.finalState, MainMenu);
+    // On the in-game menu likewise: Alt+Return does not carry out the highlighted "Resume".
+    const Outcome paused = runScript(press({"DOWN", "RETURN", "ESCAPE", "DOWN", "DOWN", "DOWN"}) +
+                                     "20 key 18 down\n21 key RETURN down\n22 key RETURN up\n23 key 18 up\n"
+                                     "26 stop\n");
+    EXPECT_EQ(paused.finalState, PausedMenu);
+}
+
 TEST(MenuKeys, TheGameOverScreenTakesKeys) {
     // Standing still, the player meets a snowball well within 400 passes.
     const Outcome run = runScript(press({"DOWN", "RETURN"}) + press({"UP", "RETURN"}, 400) +
