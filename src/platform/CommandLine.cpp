@@ -83,8 +83,8 @@ std::wstring usageText(const std::wstring& logPlace) {
         L"  Shift+C             switch between the two cursors\n"
         L"  F11, Alt+Enter      full screen and back\n"
         L"\nGamepad (any controller SDL knows, up to four acting as one):\n"
-        L"  in play             the d-pad or the left stick runs, A jumps, X or B strikes, Start opens the\n"
-        L"                      in-game menu\n"
+        L"  in play             the d-pad or the left stick runs, A or d-pad Up jumps, X or B strikes, Start\n"
+        L"                      opens the in-game menu\n"
         L"  in the menus        the d-pad moves the highlight up and down, A presses the highlighted\n"
         L"                      button, B goes back, Start goes back to the game\n"
         L"\nThe log, DebugOutput.txt, is written to " +

@@ -41,16 +41,18 @@ int GamepadKeys::keyFor(Control control, bool onMenu) {
             return onMenu ? 0 : VK_LBUTTON;
         case Start:
             return VK_ESCAPE;
+        // The d-pad and the stick are the arrow and run keys everywhere, as the keyboard's are: d-pad Up jumps
+        // in play, and a run pushed on a menu runs once play resumes.
         case PadUp:
-            return onMenu ? VK_UP : 0;
+            return VK_UP;
         case PadDown:
-            return onMenu ? VK_DOWN : 0;
+            return VK_DOWN;
         case PadLeft:
         case StickLeft:
-            return onMenu ? 0 : keyA;
+            return keyA;
         case PadRight:
         case StickRight:
-            return onMenu ? 0 : keyD;
+            return keyD;
     }
     return 0;
 }

@@ -6,9 +6,10 @@
 #include <array>
 
 // The pad as keys of the key table, so that a pad press does exactly what the key it stands for does.
-// In play: the d-pad or the left stick left and right run (A, D), A jumps (Space), X or B strikes (the left
-// button), Start opens the in-game menu (Escape). On the menus: the d-pad up and down move the highlight (Up,
-// Down), A carries out the highlighted button (Space), B goes back and Start resumes (Escape).
+// Everywhere: the d-pad is the arrow keys' Up and Down and the run keys (A, D), the left stick left and right
+// run too, A is Space, Start is Escape. So in play d-pad Up or A jumps and on the menus the d-pad moves the
+// highlight and A carries out the highlighted button. B and X strike in play (the left button); on the menus
+// B goes back (Escape) and X does nothing.
 class GamepadKeys {
 public:
     // This frame's pad, null when none is connected. A control keeps the key it went down as until it is

@@ -38,6 +38,14 @@ TEST(Gamepad, EachPadControlActsAsItsKey) {
         {"the stick runs", "10 stick 20000 300\n40 stick 0 0\n41 stick -9000 0\n50 stick 0 0\n",
          "10 key D down\n40 key D up\n41 key A down\n50 key A up\n"},
         {"A jumps", "55 pad A down\n56 pad A up\n", "55 key SPACE down\n56 key SPACE up\n"},
+        {"d-pad Up jumps", "55 pad UP down\n56 pad UP up\n", "55 key UP down\n56 key UP up\n"},
+        // Pushed during the pause, held through the resume at pass 30: running from then on.
+        {"the d-pad pushed on the in-game menu runs in play",
+         "10 pad START down\n11 pad START up\n15 pad RIGHT down\n30 pad START down\n31 pad START up\n",
+         "10 key ESCAPE down\n11 key ESCAPE up\n15 key D down\n30 key ESCAPE down\n31 key ESCAPE up\n"},
+        {"the stick pushed on the in-game menu runs in play",
+         "10 pad START down\n11 pad START up\n15 stick 20000 0\n30 pad START down\n31 pad START up\n",
+         "10 key ESCAPE down\n11 key ESCAPE up\n15 key D down\n30 key ESCAPE down\n31 key ESCAPE up\n"},
         // A strike shows while running.
         {"X strikes", "10 pad RIGHT down\n30 pad X down\n31 pad X up\n",
          "10 key D down\n30 button left down\n31 button left up\n"},

@@ -34,12 +34,13 @@ TEST(GamepadKeys, EachControlStandsForItsKeyInPlayAndOnTheMenus) {
         std::vector<int> onMenu;
     };
     const Case cases[] = {
-        {"d-pad left", padWith(XINPUT_GAMEPAD_DPAD_LEFT), {keyA}, {}},
-        {"d-pad right", padWith(XINPUT_GAMEPAD_DPAD_RIGHT), {keyD}, {}},
-        {"d-pad up", padWith(XINPUT_GAMEPAD_DPAD_UP), {}, {VK_UP}},
-        {"d-pad down", padWith(XINPUT_GAMEPAD_DPAD_DOWN), {}, {VK_DOWN}},
-        {"stick left past the dead zone", padWith(0, -7850), {keyA}, {}},
-        {"stick right past the dead zone", padWith(0, 7850), {keyD}, {}},
+        // The d-pad and the stick stand for the same keys in play and on the menus, as keys do.
+        {"d-pad left", padWith(XINPUT_GAMEPAD_DPAD_LEFT), {keyA}, {keyA}},
+        {"d-pad right", padWith(XINPUT_GAMEPAD_DPAD_RIGHT), {keyD}, {keyD}},
+        {"d-pad up", padWith(XINPUT_GAMEPAD_DPAD_UP), {VK_UP}, {VK_UP}},
+        {"d-pad down", padWith(XINPUT_GAMEPAD_DPAD_DOWN), {VK_DOWN}, {VK_DOWN}},
+        {"stick left past the dead zone", padWith(0, -7850), {keyA}, {keyA}},
+        {"stick right past the dead zone", padWith(0, 7850), {keyD}, {keyD}},
         {"stick left inside the dead zone", padWith(0, -7849), {}, {}},
         {"stick right inside the dead zone", padWith(0, 7849), {}, {}},
         {"A", padWith(XINPUT_GAMEPAD_A), {VK_SPACE}, {VK_SPACE}},
@@ -69,11 +70,11 @@ TEST(GamepadKeys, AHeldControlKeepsItsKeyUntilReleased) {
     keys.update(&b, false);
     EXPECT_EQ(heldKeys(keys), std::vector<int>{VK_LBUTTON});  // a new press in play strikes
 
-    GamepadKeys up;
-    const XINPUT_GAMEPAD dpadUp = padWith(XINPUT_GAMEPAD_DPAD_UP);
-    up.update(&dpadUp, false);  // means nothing in play...
-    up.update(&dpadUp, true);   // ...and does not become Up when a menu opens under it
-    EXPECT_TRUE(heldKeys(up).empty());
+    GamepadKeys x;
+    const XINPUT_GAMEPAD strike = padWith(XINPUT_GAMEPAD_X);
+    x.update(&strike, false);  // a strike in play...
+    x.update(&strike, true);   // ...stays one when a menu opens under it, as the held button does
+    EXPECT_EQ(heldKeys(x), std::vector<int>{VK_LBUTTON});
 }
 
 TEST(GamepadKeys, TwoControlsOnOneKeyHoldItUntilBothAreUp) {
