@@ -1,9 +1,11 @@
 // kivarro-limit GAME_FOLDER RECORD_FOLDER FRAME OUT.bmp: the frames kivarro-draw-record wrote, drawn by a
-// plain SDL2 program in the fastest way SDL allows, with none of the game's or the platform layer's code:
-// surfaces blitted straight into the frame, run-length encoded where a picture has see-through parts.
+// plain SDL2 program in the fastest way we found, with none of the game's or the platform layer's code:
+// pictures with see-through parts blitted run-length encoded, opaque pictures copied by rows, and a clear
+// done only where no opaque picture of the frame covers it (the whole frame is known before it is drawn).
 // Prints the milliseconds per frame and writes frame FRAME (counted from 1) as a BMP.
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -58,13 +60,57 @@ void prepare(Picture& picture, std::uint32_t key) {
     }
     picture.invisible = !anyOpaque && !anyPartial;
     picture.opaque = !anyClear && !anyPartial;
-    // Run-length encoded, opaque pictures too: SDL copies their runs through the cache, where its plain copy
-    // streams past it and the blends after it would read the frame back from memory.
+    // Opaque pictures are copied by rows (as fast as SDL's run-length copy on these frames, and faster than
+    // its plain copy, which streams past the cache); see-through ones are run-length encoded. Translucent
+    // ones are not: SDL's run-length blend rounds differently from its blend, and the frames must stay the
+    // same.
     SDL_SetSurfaceBlendMode(&s, SDL_BLENDMODE_BLEND);
-    if (!anyPartial) SDL_SetSurfaceRLE(&s, 1);
+    if (!picture.opaque && !anyPartial) SDL_SetSurfaceRLE(&s, 1);
 }
 
-SDL_Surface* covered(Picture& picture, std::uint32_t background, Uint8 alpha) {
+// Opaque pixels copied row by row.
+void copyRows(SDL_Surface& from, const SDL_Rect& source, SDL_Surface& to, const SDL_Rect& target) {
+    SDL_Rect whole{0, 0, to.w, to.h}, visible{};
+    if (!SDL_IntersectRect(&target, &whole, &visible)) return;
+    const auto* in = static_cast<const unsigned char*>(from.pixels) +
+                     std::ptrdiff_t{source.y + visible.y - target.y} * from.pitch +
+                     std::ptrdiff_t{source.x + visible.x - target.x} * 4;
+    auto* out = static_cast<unsigned char*>(to.pixels) + std::ptrdiff_t{visible.y} * to.pitch +
+                std::ptrdiff_t{visible.x} * 4;
+    for (int row = 0; row < visible.h; ++row)
+        SDL_memcpy(out + std::ptrdiff_t{row} * to.pitch, in + std::ptrdiff_t{row} * from.pitch,
+                   static_cast<std::size_t>(visible.w) * 4);
+}
+
+// Fills what no rectangle of `covered` covers, band by band between their top and bottom edges.
+void fillUncovered(SDL_Surface& frame, std::vector<SDL_Rect>& covered, std::uint32_t color) {
+    std::vector<int> edges{0, frame.h};
+    for (const SDL_Rect& r : covered) {
+        edges.push_back(r.y);
+        edges.push_back(r.y + r.h);
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::sort(covered.begin(), covered.end(), [](const SDL_Rect& a, const SDL_Rect& b) { return a.x < b.x; });
+    for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
+        const int top = edges[band], bottom = edges[band + 1];
+        int x = 0;
+        for (const SDL_Rect& r : covered) {
+            if (r.y > top || r.y + r.h < bottom) continue;
+            if (r.x > x) {
+                const SDL_Rect gap{x, top, r.x - x, bottom - top};
+                SDL_FillRect(&frame, &gap, color);
+            }
+            x = std::max(x, r.x + r.w);
+        }
+        if (x < frame.w) {
+            const SDL_Rect gap{x, top, frame.w - x, bottom - top};
+            SDL_FillRect(&frame, &gap, color);
+        }
+    }
+}
+
+SDL_Surface* composedOver(Picture& picture, std::uint32_t background, Uint8 alpha) {
     Surface& copy = picture.covered[(std::uint64_t{background} << 8) | alpha];
     if (copy) return copy.get();
     SDL_Surface& s = *picture.pixels;
@@ -130,51 +176,63 @@ int main(int argc, char** argv) {
     Surface kept(SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_ARGB8888));
     SDL_SetSurfaceBlendMode(frame.get(), SDL_BLENDMODE_NONE);  // kept as drawn, alpha and all
     const SDL_Rect whole{0, 0, frame->w, frame->h};
-    bool clearPending = false;
-    std::uint32_t clearColor = 0;
+    std::vector<SDL_Rect> opaqueAreas;
     long frames = 0;
     const auto start = std::chrono::steady_clock::now();
-    for (const Op& op : ops) {
-        if (op.kind == Op::Clear) {
-            clearPending = true;
-            clearColor = op.color;
+    for (std::size_t at = 0; at < ops.size(); ++at) {
+        const Op& op = ops[at];
+        if (op.kind == Op::Present) {
+            if (++frames == wantedFrame) SDL_BlitSurface(frame.get(), nullptr, kept.get(), nullptr);
             continue;
         }
-        if (op.kind == Op::Present) {
-            if (clearPending) SDL_FillRect(frame.get(), nullptr, clearColor);
-            clearPending = false;
-            if (++frames == wantedFrame) SDL_BlitSurface(frame.get(), nullptr, kept.get(), nullptr);
+        if (op.kind == Op::Clear) {
+            // What the frame's opaque pictures cover needs no clear; a faded opaque picture over the whole
+            // of it, drawn first, is the same blend every frame, made once.
+            opaqueAreas.clear();
+            bool composedFirst = false;
+            for (std::size_t next = at + 1; next < ops.size() && ops[next].kind == Op::Draw; ++next) {
+                const Op& draw = ops[next];
+                const Picture& picture = pictures[draw.picture];
+                const bool plain = draw.blend && (draw.color & 0xFFFFFF) == 0xFFFFFF;
+                const Uint8 alpha = static_cast<Uint8>(draw.color >> 24);
+                if (!plain || !picture.opaque || alpha == 0) continue;
+                const SDL_Rect target{draw.x, draw.y, draw.source.w, draw.source.h};
+                SDL_Rect visible{};
+                if (!SDL_IntersectRect(&target, &whole, &visible)) continue;
+                if (alpha < 255) {
+                    if (next != at + 1 || !SDL_RectEquals(&visible, &whole)) continue;
+                    composedFirst = true;
+                }
+                opaqueAreas.push_back(visible);
+            }
+            fillUncovered(*frame, opaqueAreas, op.color);
+            if (composedFirst) {
+                const Op& first = ops[++at];
+                const SDL_Rect target{first.x, first.y, first.source.w, first.source.h};
+                copyRows(
+                    *composedOver(pictures[first.picture], op.color, static_cast<Uint8>(first.color >> 24)),
+                    first.source, *frame, target);
+            }
             continue;
         }
         Picture& picture = pictures[op.picture];
         const Uint8 alpha = static_cast<Uint8>(op.color >> 24);
         const bool white = (op.color & 0xFFFFFF) == 0xFFFFFF;
         SDL_Rect target{op.x, op.y, op.source.w, op.source.h};
-        SDL_Rect visible{};
-        if (!SDL_IntersectRect(&target, &whole, &visible)) continue;
-        const bool coversAll = SDL_RectEquals(&visible, &whole);
         SDL_Rect source = op.source;
-        if (op.blend && white && (alpha == 0 || picture.invisible)) continue;
-        SDL_Surface* drawn = picture.pixels.get();
-        bool opaqueOverAll = false;
-        bool general = !(op.blend && white);
-        if (op.blend && white && alpha < 255) {
-            if (picture.opaque && coversAll && clearPending) {
-                drawn = covered(picture, clearColor, alpha);
-                opaqueOverAll = true;
-            } else {
-                general = true;
+        if (op.blend && white) {
+            if (alpha == 0 || picture.invisible) continue;
+            if (alpha == 255 && picture.opaque) {
+                copyRows(*picture.pixels, source, *frame, target);
+                continue;
             }
-        } else if (op.blend && white) {
-            opaqueOverAll = picture.opaque && coversAll;
-        }
-        if (clearPending && !opaqueOverAll) SDL_FillRect(frame.get(), nullptr, clearColor);
-        clearPending = false;
-        if (!general) {
-            SDL_BlitSurface(drawn, &source, frame.get(), &target);
-            continue;
+            if (alpha == 255) {
+                SDL_BlitSurface(picture.pixels.get(), &source, frame.get(), &target);
+                continue;
+            }
         }
         // A faded picture over other drawing, colour modulation or no blending: SDL's general blit.
+        SDL_Surface* drawn = picture.pixels.get();
         SDL_BlendMode mode = SDL_BLENDMODE_NONE;
         SDL_GetSurfaceBlendMode(drawn, &mode);
         SDL_SetSurfaceColorMod(drawn, (op.color >> 16) & 0xFF, (op.color >> 8) & 0xFF, op.color & 0xFF);
