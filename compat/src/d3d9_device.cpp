@@ -137,6 +137,7 @@ HRESULT Device::Reset(D3DPRESENT_PARAMETERS* newParameters) {
     returnFreeHeapPages();
     fitPictureToWindow();
     samplerStates.clear();  // a reset brings every state back to its default
+    firstSamplerFilters = {};
     resetPending = false;
     if (headless()) headlessDisplay().deviceState = testing::DeviceState::Ok;
     return D3D_OK;
@@ -224,14 +225,39 @@ HRESULT Device::drawPicture(DevicePicture& picture, const SDL_Rect& source, SDL_
     return target->draw(picture, source, at, color, blend) ? D3D_OK : D3DERR_INVALIDCALL;
 }
 
+namespace {
+
+// The slot of a filter of the first sampler, none for any other state.
+std::optional<std::size_t> firstSamplerFilter(DWORD sampler, D3DSAMPLERSTATETYPE type) {
+    if (sampler != 0) return std::nullopt;
+    switch (type) {
+        case D3DSAMP_MAGFILTER:
+            return 0;
+        case D3DSAMP_MINFILTER:
+            return 1;
+        case D3DSAMP_MIPFILTER:
+            return 2;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
 HRESULT Device::SetSamplerState(DWORD sampler, D3DSAMPLERSTATETYPE type, DWORD value) {
-    samplerStates[{sampler, type}] = value;
+    if (const auto slot = firstSamplerFilter(sampler, type))
+        firstSamplerFilters[*slot] = value;
+    else
+        samplerStates[{sampler, type}] = value;
     return D3D_OK;
 }
 
 DWORD Device::samplerState(DWORD sampler, D3DSAMPLERSTATETYPE type) const {
-    const auto found = samplerStates.find({sampler, type});
-    if (found != samplerStates.end()) return found->second;
+    if (const auto slot = firstSamplerFilter(sampler, type)) {
+        if (firstSamplerFilters[*slot]) return *firstSamplerFilters[*slot];
+    } else if (const auto found = samplerStates.find({sampler, type}); found != samplerStates.end()) {
+        return found->second;
+    }
     return type == D3DSAMP_MIPFILTER ? D3DTEXF_NONE : D3DTEXF_POINT;
 }
 

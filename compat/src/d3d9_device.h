@@ -3,8 +3,10 @@
 
 #include <d3d9.h>
 
+#include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "com_object.h"
@@ -57,6 +59,8 @@ private:
     D3DPRESENT_PARAMETERS parameters;
     unsigned generation = 0;
     std::map<std::pair<DWORD, D3DSAMPLERSTATETYPE>, DWORD> samplerStates;
+    // The first sampler's filters, read at every sprite draw, kept apart from the map.
+    std::array<std::optional<DWORD>, 3> firstSamplerFilters;
     int defaultPoolTextures = 0;
     int texturesAlive = 0;
     bool inScene = false;

@@ -3,8 +3,8 @@
 #include <d3d9.h>
 #include <windows.h>
 
-#include <map>
 #include <string>
+#include <vector>
 
 #include "graphics/ComOwner.h"
 #include "graphics/TextureManager.h"
@@ -25,10 +25,10 @@ public:
     IDirect3DTexture9* getTexture(std::int32_t id) const;
 
 private:
-    enum class OnUnreadable { KeepTexture, DropTexture };
-    // False when the file's image information cannot be read.
-    bool loadPicture(const std::wstring& path, OnUnreadable onUnreadable);
+    // False when the file's image information cannot be read; `texture` is then left as it was.
+    bool loadPicture(const std::wstring& path, ComOwner<IDirect3DTexture9>& texture);
 
     DirectXGraphics& directX;
-    std::map<std::wstring, ComOwner<IDirect3DTexture9>> textures;
+    // By id, beside the paths: a frame's draws find their textures without comparing paths.
+    std::vector<ComOwner<IDirect3DTexture9>> textures;
 };

@@ -199,6 +199,73 @@ TEST_F(HeadlessFrames, ClearShowsEverywhereNoOpaquePixelCovers) {
     }
 }
 
+// Opaque pictures that meet inside cells of the clear leave no old pixel showing where none of them covers:
+// side by side, one above the other, an L whose corner stays open, one inside another and one across the
+// cell's corner; a see-through
+// picture over the seams then shows the clear and the pictures, never the frame before.
+TEST_F(HeadlessFrames, ClearLeavesNothingOfTheFrameBeforeWhereOpaquePicturesMeetOffTheGrid) {
+    const std::uint32_t grey = headless::argb(96, 96, 96);
+    const std::uint32_t red = headless::argb(255, 0, 0);
+    IDirect3DTexture9* whole =
+        picture("whole.bmp", 1024, 768, [](int, int) { return headless::argb(255, 0, 0); });
+    struct Piece {
+        IDirect3DTexture9* texture;
+        int width, height;
+        std::uint32_t colour;
+    };
+    const auto piece = [&](const char* name, int width, int height, std::uint32_t colour) {
+        return Piece{picture(name, width, height, [colour](int, int) { return colour; }), width, height,
+                     colour};
+    };
+    const Piece wide = piece("wide.bmp", 7, 5, headless::argb(0, 0, 200));
+    const Piece tall = piece("tall.bmp", 5, 9, headless::argb(0, 200, 0));
+    const Piece small = piece("small.bmp", 3, 3, headless::argb(0, 90, 90));
+    IDirect3DTexture9* keyed = picture("dot.bmp", 4, 4, [](int x, int) {
+        return x < 2 ? headless::argb(96, 128, 224) : headless::argb(200, 200, 0);
+    });
+    struct Placed {
+        Piece piece;
+        int x, y;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Placed> pieces;
+        std::vector<std::pair<int, int>> open;  // pixels no piece covers, in the cell at 32, 32
+    };
+    const std::vector<Case> cases = {
+        {"side by side", {{wide, 33, 35}, {wide, 40, 35}}, {{32, 35}, {33, 34}, {47, 35}, {44, 41}}},
+        {"one above the other", {{tall, 35, 33}, {tall, 35, 42}}, {{35, 32}, {34, 40}, {44, 41}}},
+        {"an L", {{wide, 33, 33}, {tall, 33, 38}}, {{42, 38}, {38, 39}, {45, 45}, {32, 33}}},
+        {"inside and across",
+         {{wide, 33, 35}, {small, 34, 36}, {small, 31, 31}},
+         {{44, 41}, {34, 34}, {41, 36}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clear(grey);
+        draw(whole, 0, 0);
+        present();
+        clear(grey);
+        for (const Placed& placed : c.pieces)
+            draw(placed.piece.texture, static_cast<float>(placed.x), static_cast<float>(placed.y));
+        draw(keyed, 38.0f, 37.0f);
+        present();
+        for (const auto& [x, y] : c.open) EXPECT_EQ(at(x, y), grey) << x << "," << y;
+        const Placed& last = c.pieces.back();
+        EXPECT_EQ(at(last.x, last.y), last.piece.colour);
+        for (const Placed& placed : c.pieces) {
+            const int right = placed.x + placed.piece.width - 1, bottom = placed.y + placed.piece.height - 1;
+            const bool hidden = right >= 40 && right <= 41 && bottom >= 37 && bottom <= 40;
+            if (!hidden) {
+                EXPECT_EQ(at(right, bottom), placed.piece.colour) << right << "," << bottom;
+            }
+        }
+        EXPECT_EQ(at(40, 37), headless::argb(200, 200, 0));
+        for (int y = 30; y < 50; ++y)
+            for (int x = 30; x < 50; ++x) EXPECT_NE(at(x, y), red) << x << "," << y;
+    }
+}
+
 // A faded full-screen picture over a cleared frame, over a partly drawn one and cut at the edges: each
 // pixel is the blend of the picture at that alpha with what lies under it, within a level.
 TEST_F(HeadlessFrames, FadedFullScreenPictureBlendsWithWhatLiesUnder) {
