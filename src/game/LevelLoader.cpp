@@ -18,8 +18,8 @@
 
 namespace {
 
-// Registered in this order on every load, so their ids are fixed: the design files' background cells name 0 to 3
-// and the snowballs use 7 and 8.
+// Registered in this order on every load, so their ids are fixed: the design files' background cells name 0
+// to 3 and the snowballs use 7 and 8.
 constexpr std::array<const wchar_t*, 9> worldPictures = {
     L"textures/world/tiles/mountanBackground.bmp",
     L"textures/world/tiles/iceBackground.bmp",
@@ -66,14 +66,19 @@ bool inRange(Game& game, const std::wstring& file, const wchar_t* what, std::int
     return false;
 }
 
-bool readPlan(Game& game, const std::wstring& file, const std::vector<std::int32_t>& setup, LevelPlan& plan) {
+// What is wrong with a design file that gave too few values: why it gave none, or how many it gave.
+std::wstring shortfall(const DesignFile& design) {
+    if (design.problem != DesignFileProblem::None) return L" " + describeProblem(design.problem);
+    return L" holds only " + std::to_wstring(design.values.size()) + L" values.";
+}
+
+bool readPlan(Game& game, const std::wstring& file, const DesignFile& design, LevelPlan& plan) {
     using namespace levelLimits;
+    const std::vector<std::int32_t>& setup = design.values;
     if (setup.size() < setupValueCount) {
         reportLevelError(
             game,
-            L"The level setup file " + quoted(file) +
-                (setup.empty() ? std::wstring(L" is missing or empty.")
-                               : L" holds only " + std::to_wstring(setup.size()) + L" values.") +
+            L"The level setup file " + quoted(file) + shortfall(design) +
                 L" It needs 8: world width, world height, background columns, background rows, background "
                 L"tile width, background tile height, floor tile width, floor tile height.");
         return false;
@@ -112,16 +117,13 @@ bool readPlan(Game& game, const std::wstring& file, const std::vector<std::int32
     return true;
 }
 
-bool holdsGrid(Game& game, const std::wstring& file, const wchar_t* grid,
-               const std::vector<std::int32_t>& values, std::int32_t columns, std::int32_t rows) {
+bool holdsGrid(Game& game, const std::wstring& file, const wchar_t* grid, const DesignFile& design,
+               std::int32_t columns, std::int32_t rows) {
     const std::int64_t needed = std::int64_t{columns} * rows;
-    if (static_cast<std::int64_t>(values.size()) >= needed) return true;
-    reportLevelError(
-        game, L"The level design file " + quoted(file) +
-                  (values.empty() ? std::wstring(L" is missing or empty.")
-                                  : L" holds only " + std::to_wstring(values.size()) + L" values.") +
-                  L" The " + grid + L" grid of " + std::to_wstring(columns) + L" x " + std::to_wstring(rows) +
-                  L" tiles needs " + std::to_wstring(needed) + L".");
+    if (static_cast<std::int64_t>(design.values.size()) >= needed) return true;
+    reportLevelError(game, L"The level design file " + quoted(file) + shortfall(design) + L" The " + grid +
+                               L" grid of " + std::to_wstring(columns) + L" x " + std::to_wstring(rows) +
+                               L" tiles needs " + std::to_wstring(needed) + L".");
     return false;
 }
 
@@ -193,15 +195,17 @@ bool loadLevel(Game& game) {
                                    L" does not exist; only level 1 can be played.");
         return false;
     }
-    const std::vector<std::int32_t> setup = readCsvFile(world.levelFiles[0]);
-    const std::vector<std::int32_t> background = readCsvFile(world.levelFiles[1]);
-    const std::vector<std::int32_t> floor = readCsvFile(world.levelFiles[2]);
+    const DesignFile setup = readDesignFile(world.levelFiles[0]);
+    const DesignFile backgroundFile = readDesignFile(world.levelFiles[1]);
+    const DesignFile floorFile = readDesignFile(world.levelFiles[2]);
+    const std::vector<std::int32_t>& background = backgroundFile.values;
+    const std::vector<std::int32_t>& floor = floorFile.values;
 
     LevelPlan plan;
     if (!readPlan(game, world.levelFiles[0], setup, plan) ||
-        !holdsGrid(game, world.levelFiles[1], L"background", background, plan.backgroundColumns,
+        !holdsGrid(game, world.levelFiles[1], L"background", backgroundFile, plan.backgroundColumns,
                    plan.backgroundRows) ||
-        !holdsGrid(game, world.levelFiles[2], L"floor", floor, plan.floorColumns(), plan.floorRows())) {
+        !holdsGrid(game, world.levelFiles[2], L"floor", floorFile, plan.floorColumns(), plan.floorRows())) {
         return false;
     }
 
@@ -239,6 +243,7 @@ bool loadLevel(Game& game) {
     createPlayer(game);
     logUnreadablePictures(game, worldTextures);
     // A refused level is cleared by the caller's return to the main menu.
-    return holdsWorldPictures(game, world.levelFiles[1], background, plan.backgroundColumns, plan.backgroundRows,
+    return holdsWorldPictures(game, world.levelFiles[1], background, plan.backgroundColumns,
+                              plan.backgroundRows,
                               static_cast<std::int32_t>(worldTextures.getTexturePaths().size()));
 }

@@ -24,6 +24,13 @@ const TiledLayer& layerAt(const GameWorld& world, std::size_t i) {
     return dynamic_cast<const TiledLayer&>(*world.layers.at(i));
 }
 
+// The same lines ended by CR alone.
+std::string crOnly(std::string text) {
+    for (char& c : text)
+        if (c == '\n') c = '\r';
+    return text;
+}
+
 struct LevelLoading : PlayFixture, ::testing::Test {};
 
 }  // namespace
@@ -134,6 +141,8 @@ TEST_F(LevelLoading, DesignFilesAsEditorsSaveThemPlay) {
     const Case cases[] = {
         {"files with a byte-order mark", "\xEF\xBB\xBF" + standardSetup(),
          "\xEF\xBB\xBF" + standardBackground(), "\xEF\xBB\xBF" + standardFloor(), 96},
+        {"lines ended by CR alone", crOnly(standardSetup()), crOnly(standardBackground()),
+         crOnly(standardFloor()), 96},
         {"a background grid of no columns", "2048,768,0,6,128,128,64,64\n", "", standardFloor(), 0},
         {"a background grid of no rows", "2048,768,16,0,128,128,64,64\n", "", standardFloor(), 0},
     };
@@ -208,11 +217,19 @@ TEST_F(LevelLoading, ALevelThatCannotBeBuiltIsReportedAndNotPlayed) {
     const std::string bg = standardBackground();
     const std::string fl = standardFloor();
     const Case cases[] = {
-        {"the setup file is missing", "", bg, fl, 3, nullptr, L"Setup.csv", L"is missing or empty"},
+        {"the setup file is missing", "", bg, fl, 3, nullptr, L"Setup.csv", L"is missing."},
+        {"the setup file is UTF-16",
+         std::string("\xFF\xFE"
+                     "2\0"
+                     "0\0",
+                     6),
+         bg, fl, 3, nullptr, L"Setup.csv", L"is not UTF-8 text"},
+        {"the floor file holds no values", standardSetup(), bg, "\n\n", 3, nullptr, L"Floor.csv",
+         L"holds no values"},
         {"the setup file is short", "2048,768,16,6,128,128,64\n", bg, fl, 3, nullptr, L"Setup.csv",
          L"holds only 7 values"},
         {"the background file is missing", standardSetup(), "", fl, 3, nullptr, L"Background.csv",
-         L"is missing or empty"},
+         L"is missing."},
         {"the background file is short", standardSetup(), "1,2,3\n", fl, 3, nullptr, L"Background.csv",
          L"needs 96"},
         {"the floor file is short", standardSetup(), bg, "4,4,4\n", 3, nullptr, L"Floor.csv", L"needs 384"},

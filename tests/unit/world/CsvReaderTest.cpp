@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
@@ -18,6 +20,8 @@ TEST(CsvReader, ReadsEveryCellAsTheDesignFilesNeed) {
         {"the same values on one line", "1024,768,3,2\n", {1024, 768, 3, 2}},
         {"no final newline", "1,2\n3", {1, 2, 3}},
         {"CR LF with an empty line", "1,2,\r\n\r\n3\r\n", {1, 2, 3}},
+        {"CR alone ends a line, as old Mac editors save", "1,2\r3,4\r", {1, 2, 3, 4}},
+        {"CR, LF and CR LF mixed", "1\r\n2\r3\n\r4", {1, 2, 3, 4}},
         {"empty lines add nothing", "\n\n5\n\n", {5}},
         {"a line of one space is one cell", " \n", {0}},
         {"an empty cell between commas", "1,,2\n", {1, 0, 2}},
@@ -58,4 +62,58 @@ TEST(CsvReader, AFolderReadsAsAnEmptyList) {
     DesignFolder folder;
     std::filesystem::create_directory(folder.pathOf("folder.csv"));
     EXPECT_TRUE(readCsvFile(folder.pathOf("folder.csv")).empty());
+}
+
+// Why a file gave no values is told apart; a FIFO or a device is never opened, so neither blocks nor
+// fills the memory.
+TEST(CsvReader, SaysWhyAFileGaveNoValues) {
+    namespace fs = std::filesystem;
+    DesignFolder folder;
+    fs::create_directory(folder.pathOf("folder.csv"));
+    ASSERT_EQ(mkfifo(fs::path(folder.pathOf("fifo.csv")).c_str(), 0600), 0);
+    folder.write("empty.csv", "");
+    folder.write("utf16.csv", std::string("\xFF\xFE"
+                                          "1\0,\0"
+                                          "2\0",
+                                          8));
+    folder.write("utf16-without-mark.csv", std::string("1\0,\0"
+                                                       "2\0",
+                                                       6));
+    // Sparse: no room taken on the disk.
+    folder.write("huge.csv", "1,2,3\n");
+    fs::resize_file(folder.pathOf("huge.csv"), maxDesignFileBytes + 1);
+    struct Case {
+        std::wstring path;
+        DesignFileProblem problem;
+        const wchar_t* words;
+    };
+    const Case cases[] = {
+        {folder.pathOf("no-such-file.csv"), DesignFileProblem::Missing, L"is missing"},
+        {L"", DesignFileProblem::Missing, L"is missing"},
+        {folder.pathOf("folder.csv"), DesignFileProblem::Folder, L"is a folder"},
+        {folder.pathOf("fifo.csv"), DesignFileProblem::NotRegular, L"not a regular file"},
+        {L"/dev/zero", DesignFileProblem::NotRegular, L"not a regular file"},
+        {folder.pathOf("empty.csv"), DesignFileProblem::Empty, L"holds no values"},
+        {folder.pathOf("utf16.csv"), DesignFileProblem::NotText, L"is not UTF-8 text"},
+        {folder.pathOf("utf16-without-mark.csv"), DesignFileProblem::NotText, L"is not UTF-8 text"},
+        {folder.pathOf("huge.csv"), DesignFileProblem::TooLarge, L"is larger than 64 MiB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.path));
+        const DesignFile design = readDesignFile(c.path);
+        EXPECT_TRUE(design.values.empty());
+        EXPECT_EQ(design.problem, c.problem);
+        EXPECT_NE(describeProblem(design.problem).find(c.words), std::wstring::npos);
+    }
+    EXPECT_EQ(readDesignFile(folder.write("fine.csv", "1,2\n")).problem, DesignFileProblem::None);
+}
+
+TEST(CsvReader, AFileThatMayNotBeReadSaysSo) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    DesignFolder folder;
+    const std::wstring path = folder.write("locked.csv", "1,2\n");
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    EXPECT_EQ(readDesignFile(path).problem, DesignFileProblem::PermissionDenied);
+    EXPECT_NE(describeProblem(DesignFileProblem::PermissionDenied).find(L"permission denied"),
+              std::wstring::npos);
 }
