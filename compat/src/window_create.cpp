@@ -21,12 +21,22 @@ namespace {
 bool failCreation = false;
 RECT screen{0, 0, 1024, 768};
 
+// Names the display that was asked for and could not be had, or says that none was named.
 void explainMissingDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    std::string which = "(neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    if (wayland && *wayland)
+        which = std::string("at WAYLAND_DISPLAY=") + wayland +
+                (x11 && *x11 ? std::string(" or DISPLAY=") + x11 : "") + ": no display server answers there";
+    else if (x11 && *x11)
+        which = std::string("at DISPLAY=") + x11 + ": no X server answers there";
     std::fprintf(
         stderr,
-        "There is no display to open the game window on (neither DISPLAY nor WAYLAND_DISPLAY is set). "
-        "Start the game from a desktop session, or under a virtual X server:\n"
-        "    xvfb-run -a ./kivarro\n");
+        "There is no display to open the game window on %s. Start the game from a desktop session, or "
+        "under a virtual X server:\n"
+        "    xvfb-run -a ./kivarro\n",
+        which.c_str());
 }
 
 // SDL falls back to a window nobody sees when there is no display; a player's window needs a real one,
@@ -38,7 +48,8 @@ bool startVideo() {
         return false;
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "The video system cannot start: %s\n", SDL_GetError());
+        // The one reason is ours: SDL's own words would say the same less clearly.
+        explainMissingDisplay();
         return false;
     }
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
@@ -92,7 +103,13 @@ bool createSdlWindow(detail::Window& window, int x, int y, int width, int height
 
 namespace detail {
 bool displayNamed() {
-    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool named = std::getenv("DISPLAY") || wayland || std::getenv("SDL_VIDEODRIVER");
+    // With only an X display named, SDL is kept to X11 from its first start: after a dead X server it
+    // would try Wayland and print that library's complaints.
+    if (named && !std::getenv("SDL_VIDEODRIVER") && !(wayland && *wayland))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    return named;
 }
 
 RECT& headlessScreen() {

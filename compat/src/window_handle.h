@@ -53,7 +53,8 @@ void awaitFrame(const Window& window);
 // Headless only: the one screen, which is also its usable area; 1024 x 768 after a reset.
 RECT& headlessScreen();
 
-// Whether the environment names a display (or a video driver) for SDL to open windows on.
+// Whether the environment names a display (or a video driver) for SDL to open windows on; called before
+// SDL starts its video, it keeps SDL to X11 when only DISPLAY is set.
 bool displayNamed();
 
 }  // namespace compat::detail
