@@ -46,6 +46,11 @@ std::string words(std::initializer_list<std::string_view> parts) {
     return joined;
 }
 
+void reportRecordingFault(Game& game, const std::wstring& text) {
+    std::fprintf(stderr, "Kivarro: %ls\n", text.c_str());
+    game.writeToLog(L"\n" + text);
+}
+
 }  // namespace
 
 PlayRecorder::PlayRecorder(const std::filesystem::path& scriptFile, CalendarClock calendar)
@@ -53,8 +58,11 @@ PlayRecorder::PlayRecorder(const std::filesystem::path& scriptFile, CalendarCloc
     calendarRecorder = this;
     calendarSource = calendar;
     setCalendarClock(readCalendar);
-    script << "# Live play recorded by kivarro --record; kivarro-replay runs it again in the game folder.\n";
+    const std::string head =
+        "# Live play recorded by kivarro --record; kivarro-replay runs it again in the game folder.\n";
+    script << head;
     script.flush();
+    wholeBytes = head.size();
 }
 
 PlayRecorder::~PlayRecorder() {
@@ -116,7 +124,7 @@ std::uint32_t PlayRecorder::clockRead(std::uint32_t millis) {
     return millis;
 }
 
-void PlayRecorder::framePresented(Game&, const DrawnFrame& frame) {
+void PlayRecorder::framePresented(Game& game, const DrawnFrame& frame) {
     if (!calendarReadings.empty()) {
         // The replay holds the last reading for any later ones, so repeats at the end are left out.
         std::size_t kept = calendarReadings.size();
@@ -136,8 +144,15 @@ void PlayRecorder::framePresented(Game&, const DrawnFrame& frame) {
         }
         line(times);
     }
-    script << passLines;
-    script.flush();
+    if (!stopped) {
+        script << passLines;
+        script.flush();
+        if (script) {
+            wholeBytes += passLines.size();
+        } else {
+            stopRecording(game);
+        }
+    }
     passLines.clear();
     clockReadings.clear();
     calendarReadings.clear();
@@ -150,7 +165,20 @@ std::filesystem::path PlayRecorder::replayDumpFile(const std::filesystem::path& 
     return file += ".replay.json";
 }
 
+// A full disk may have taken part of the pass: the file is cut back to its whole lines, so that what was
+// recorded still replays, and the player hears of it now rather than at the end.
+void PlayRecorder::stopRecording(Game& game) {
+    stopped = true;
+    script.close();
+    std::error_code error;
+    std::filesystem::resize_file(scriptFile, wholeBytes, error);
+    reportRecordingFault(game, L"The recording stops at pass " + std::to_wstring(pass) + L": " +
+                                   scriptFile.wstring() +
+                                   L" cannot be written (is the disk full?). The passes before it replay.");
+}
+
 bool PlayRecorder::finish(const Game& game) {
+    if (stopped) return false;
     const std::uint32_t lastPass = pass - 1;
     std::filesystem::path dumpFile = scriptFile;
     dumpFile += ".json";
@@ -161,16 +189,14 @@ bool PlayRecorder::finish(const Game& game) {
         script << "# The state after the last pass, to compare with " << dumpFile.filename().string() << ".\n"
                << lastPass << " dump " << replayDumpFile(scriptFile).filename().string() << "\n";
     }
-    script.flush();
+    script.close();
+    if (!script) {
+        // The closing lines are a convenience; the passes before them still replay.
+        std::error_code error;
+        std::filesystem::resize_file(scriptFile, wholeBytes, error);
+    }
     return static_cast<bool>(dump) && static_cast<bool>(script);
 }
-
-namespace {
-void reportRecordingFault(Game& game, const std::wstring& text) {
-    std::fprintf(stderr, "Kivarro: %ls\n", text.c_str());
-    game.writeToLog(L"\n" + text);
-}
-}  // namespace
 
 int runRecorded(Game& game, const std::filesystem::path& scriptFile) {
     PlayRecorder recorder(scriptFile);
@@ -183,6 +209,7 @@ int runRecorded(Game& game, const std::filesystem::path& scriptFile) {
     game.runMainLoop();
     game.stopWatching(&recorder);
     if (recorder.finish(game)) return 0;
+    if (recorder.stoppedEarly()) return 1;  // told when it stopped
     reportRecordingFault(game, L"The recording in " + scriptFile.wstring() + L" could not be finished.");
     return 1;
 }

@@ -32,6 +32,8 @@ public:
     // After the last pass: the final dump and the script's closing lines; false when a file could not be
     // written.
     bool finish(const Game& game);
+    // A write failed during play: the recording stopped there, leaving the passes before it.
+    bool stoppedEarly() const { return stopped; }
 
     // The replay's dump of the last pass, beside the script: FILE.replay.json.
     static std::filesystem::path replayDumpFile(const std::filesystem::path& scriptFile);
@@ -39,10 +41,13 @@ public:
 private:
     static std::time_t readCalendar();
     void line(const std::string& event);
+    void stopRecording(Game& game);
     void notePad(const PadReading& pad);
 
     std::filesystem::path scriptFile;
     std::ofstream script;
+    std::uintmax_t wholeBytes = 0;  // of the script, written whole: its header and every pass before
+    bool stopped = false;
     std::uint32_t pass = 1;
     std::string passLines;  // the current pass, written when it is over
     std::vector<std::uint32_t> clockReadings;

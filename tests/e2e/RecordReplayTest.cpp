@@ -1,6 +1,8 @@
 // A run recorded by the recorder replays to the same state: the record holds everything the game read.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <memory>
 #include <string>
 
@@ -54,7 +56,8 @@ TEST(RecordReplay, ARecordedRunReplaysToTheStateTheRecorderWrote) {
         if (game.snowballs.empty() || game.snowballs.front().physics == firstSnowball) return;
         firstSnowball = game.snowballs.front().physics;
         gameSpeeds.emplace_back();
-        for (const Snowball& snowball : game.snowballs) gameSpeeds.back().push_back(snowball.physics->velocityX);
+        for (const Snowball& snowball : game.snowballs)
+            gameSpeeds.back().push_back(snowball.physics->velocityX);
     };
     ASSERT_EQ(original.run(), 0);
     ASSERT_EQ(gameSpeeds.size(), 2u);
@@ -94,9 +97,9 @@ TEST(RecordReplay, TheRecordNamesWhatTheGameRead) {
     recorder->finish(*original.game());
     const std::string text = readFile(record.string());
     for (const char* line :
-         {"1 pointer 900 100\n", "1 pad connect\n", "3 key 40 down\n",
-          "10 key 68 down\n", "30 pad A down\n", "40 key 1 down\n", "60 focus lost\n", "70 focus back\n",
-          "76 answer no\n", "81 answer yes\n", "90 stick 25000 -4000\n", "141 dump play.txt.replay.json\n"})
+         {"1 pointer 900 100\n", "1 pad connect\n", "3 key 40 down\n", "10 key 68 down\n", "30 pad A down\n",
+          "40 key 1 down\n", "60 focus lost\n", "70 focus back\n", "76 answer no\n", "81 answer yes\n",
+          "90 stick 25000 -4000\n", "141 dump play.txt.replay.json\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
     EXPECT_NE(text.find("\n1 time "), std::string::npos);  // the timer's readings, pass by pass
     // The calendar's readings where the game took them: 50 for the first game's snowballs, the seconds
@@ -111,3 +114,64 @@ TEST(RecordReplay, TheRecordNamesWhatTheGameRead) {
 }
 
 }  // namespace
+
+namespace {
+// A disk that is full once a file reaches the size: writes beyond it fail (SIGXFSZ ignored), as on a full
+// disk, for this process until the object goes.
+class FullDiskAt {
+public:
+    explicit FullDiskAt(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = before;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDiskAt() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    FullDiskAt(const FullDiskAt&) = delete;
+    FullDiskAt& operator=(const FullDiskAt&) = delete;
+
+private:
+    rlimit before{};
+    void (*previousHandler)(int) = SIG_DFL;
+};
+}  // namespace
+
+// The disk fills in the middle of a pass: the record stops there, says so at once, and keeps only whole
+// passes, which replay.
+TEST(RecordReplay, ARecordCutByAFullDiskKeepsItsWholePassesAndSaysSo) {
+    OutputFolder out;
+    const std::filesystem::path record = out / "play.txt";
+    replay::Replay original(scriptOf(play));
+    std::unique_ptr<PlayRecorder> recorder;
+    calendarReadings = 0;
+    original.beforeFirstPass = [&](Game& game) {
+        recorder = std::make_unique<PlayRecorder>(record, runningCalendar);
+        game.watch(recorder.get());
+    };
+    constexpr rlim_t fullAt = 1000;
+    std::string told;
+    {
+        FullDiskAt full(fullAt);
+        ::testing::internal::CaptureStderr();
+        original.run();
+        told = ::testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(recorder->stoppedEarly());
+        EXPECT_FALSE(recorder->finish(*original.game()));
+    }
+    recorder.reset();
+    EXPECT_NE(told.find("The recording stops at pass "), std::string::npos) << told;
+    EXPECT_NE(told.find("play.txt cannot be written"), std::string::npos) << told;
+
+    const std::string text = readFile(record.string());
+    ASSERT_GT(text.size(), 100u);
+    EXPECT_LE(text.size(), fullAt);
+    EXPECT_EQ(text.back(), '\n') << "the record ends in the middle of a line";
+    replay::Replay again(scriptOf(text));
+    EXPECT_EQ(again.run(), 0);
+    for (const std::string& problem : again.problems()) ADD_FAILURE() << problem;
+    EXPECT_GT(again.passesRun(), 10u);
+}
