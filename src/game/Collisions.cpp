@@ -19,6 +19,7 @@ using namespace playerState;
 constexpr float floorY = 650;
 constexpr float gravity = 3;
 constexpr double contactWindow = 13;  // sprite updates ahead within which a snowball counts as met
+constexpr std::int32_t gameOverQuietMillis = 500;
 
 bool isStriking(std::int32_t state) {
     return state >= jumpingRight && state <= attackingLeft;
@@ -136,6 +137,9 @@ void showGameOver(CollisionContext& context, Game& game) {
 
     // Emptied first: two contacts in one frame, or a later game over, still show one picture and two buttons.
     screen.clear();
+    // Met unasked, often with the jump keys held or mashed: menu keys wait for a release and for half a
+    // second before they choose anything here. Escape and the mouse work at once.
+    screen.keyEntry = MenuKeyEntry{true, gameOverQuietMillis};
     context.gameOverOverlay = GuiOverlay{context.gameOverTextureId, 0, 0, 0, 200, 1024, 768};
     screen.addOverlay(context.gameOverOverlay);
     context.exitButton->initButton(context.exitTextureId, context.exitMouseOverTextureId, 400, 600,

@@ -193,6 +193,8 @@ void buildInGameMenu(Game& game) {
 
     // Emptied first, so every opening shows one picture and one set of buttons.
     screen->clear();
+    // Opened from play: a jump or run key held as it opens steers nothing here.
+    screen->keyEntry = MenuKeyEntry{true, 0};
     screen->addOverlay(GuiOverlay{id(L"textures/gui/overlays/Ingame_Menu.bmp"), 0, 0, 0, 200, 1024, 768});
     for (const MenuButton& made : menuButtons) {
         auto button = std::make_shared<GuiButton>();

@@ -20,4 +20,5 @@ public:
 
     std::vector<std::unique_ptr<GuiScreen>> screens;
     std::unique_ptr<GuiCursor> cursor;
+    MenuKeyGate menuKeyGate;
 };

@@ -8,6 +8,7 @@
 #include "core/EventHandlers.h"
 #include "gui/GuiButton.h"
 #include "gui/GuiOverlay.h"
+#include "gui/MenuKeyGate.h"
 
 class Game;
 class RenderList;
@@ -47,6 +48,7 @@ public:
 
     std::vector<std::shared_ptr<GuiButton>> buttons;
     std::vector<GuiOverlay> overlays;
+    MenuKeyEntry keyEntry;
 
 private:
     void markHighlighted();

@@ -3,12 +3,15 @@
 #include <windows.h>
 
 #include "core/Game.h"
+#include "core/GameTimer.h"
 #include "gui/GameGui.h"
 
 void navigateMenu(Game& game, const std::array<KeyState, 256>& keys) {
     GuiScreen* screen = game.gui->screenAt(game.currentState);
+    MenuKeyGate& gate = game.gui->menuKeyGate;
+    gate.passBegins(game.currentState, screen, keys, game.timer ? game.timer->targetFrameMillis : 0);
     if (!screen || screen->buttons.empty()) return;
-    auto pressed = [&keys](int key) { return keys[static_cast<std::size_t>(key)].pressedThisFrame; };
+    auto pressed = [&](int key) { return keys[static_cast<std::size_t>(key)].pressedThisFrame && gate.lets(key); };
 
     if (pressed(VK_ESCAPE)) {
         screen->fireCancelCommand(game);

@@ -2,6 +2,7 @@
 #include <compat/testing.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,64 @@ TEST(MenuKeys, TheGameOverScreenTakesKeys) {
     EXPECT_EQ(run.states[398], GameOver);
     // Up from nothing highlights the lowest button, "Exit": in a game it asks, then goes to the main menu.
     EXPECT_EQ(run.finalState, MainMenu);
+}
+
+// The pass at whose end a game standing still is over.
+int gameOverPass() {
+    const Outcome run = runScript(press({"DOWN", "RETURN"}) + "420 stop\n");
+    const auto over = std::find(run.states.begin(), run.states.end(), GameOver);
+    return over == run.states.end() ? 0 : static_cast<int>(over - run.states.begin()) + 1;
+}
+
+TEST(MenuKeys, JumpKeysPressedAsPlayEndsChooseNothingOnTheGameOverScreen) {
+    const int over = gameOverPass();
+    ASSERT_GT(over, 10);
+    const auto at = [over](int passesAfter) { return over + passesAfter; };
+    struct Case {
+        const char* name;
+        std::string lines;
+        GameState reached;
+    };
+    const Case cases[] = {
+        // Up and Space within the first half second: no highlight, no box (an unanswered box is a problem).
+        {"mashed at once", press({"UP", "SPACE", "UP", "SPACE"}, at(2)), GameOver},
+        // Space held through the end, released and pressed again after the half second: still no highlight,
+        // so nothing to carry out; Up then Space choose "Exit", which asks.
+        {"held through the end",
+         std::to_string(over - 3) + " key SPACE down\n" + std::to_string(at(25)) + " key SPACE up\n" +
+             press({"SPACE"}, at(27)),
+         GameOver},
+        {"after the half second", press({"UP", "SPACE"}, at(20)) + std::to_string(at(22)) + " answer yes\n",
+         MainMenu},
+        // Escape and the mouse keep their way: the mouse at once on "Exit".
+        {"the mouse at once",
+         std::to_string(at(1)) + " pointer 500 600\n" + std::to_string(at(2)) + " button left down\n" +
+             std::to_string(at(3)) + " button left up\n" + std::to_string(at(2)) + " answer yes\n",
+         MainMenu},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = runScript(press({"DOWN", "RETURN"}) + c.lines + std::to_string(at(40)) + " stop\n");
+        ASSERT_EQ(run.states[static_cast<std::size_t>(over - 1)], GameOver);
+        EXPECT_EQ(run.finalState, c.reached);
+    }
+}
+
+TEST(MenuKeys, AMenuKeyHeldAsTheInGameMenuOpensDoesNothingUntilReleased) {
+    // Escape and Down in one pass: the menu opens with no highlight; Down again highlights "New Game".
+    replay::Replay run(scriptOf(press({"DOWN", "RETURN"}) +
+                                "10 key ESCAPE down\n10 key DOWN down\n11 key ESCAPE up\n14 key DOWN up\n" +
+                                press({"DOWN"}, 16) + "20 stop\n"));
+    std::vector<std::vector<std::wstring>> marks;
+    run.afterPass = [&](const Game& game, const replay::FrameFacts&) {
+        marks.push_back(game.currentState == PausedMenu ? markedCommands(game, PausedMenu)
+                                                        : std::vector<std::wstring>{L"-"});
+    };
+    ASSERT_EQ(run.run(), 0);
+    for (const std::string& problem : run.problems()) ADD_FAILURE() << problem;
+    EXPECT_TRUE(marks[9].empty()) << "pass 10: open, nothing highlighted";
+    EXPECT_TRUE(marks[12].empty()) << "pass 13: Down still held";
+    EXPECT_EQ(marks[16], std::vector<std::wstring>{L"New Game"}) << "pass 17: a new press";
 }
 
 }  // namespace
