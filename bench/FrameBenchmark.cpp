@@ -5,10 +5,10 @@
 
 #include <filesystem>
 
+#include "app/KivarroStartUp.h"
 #include "core/Game.h"
-#include "core/GameGraphics.h"
+#include "graphics/GameGraphics.h"
 #include "gui/GameGui.h"
-#include "platform/KivarroStartUp.h"
 #include "support/TestGame.h"
 #include "world/GameWorld.h"
 

@@ -1,26 +1,8 @@
 #include "core/Game.h"
 
 #include "core/DebugLog.h"
-#include "core/EventHandlers.h"
-#include "core/GameGraphics.h"
-#include "core/GameInput.h"
-#include "core/GameOS.h"
 #include "core/GameTimer.h"
-#include "game/CollisionContext.h"
-#include "game/Collisions.h"
-#include "game/Snowballs.h"
-#include "graphics/GameText.h"
-#include "gui/GameGui.h"
-#include "world/GameWorld.h"
-
-Game::Game(std::wstring logFile)
-    : gui(std::make_unique<GameGui>()),
-      text(std::make_unique<GameText>()),
-      world(std::make_unique<GameWorld>()),
-      logFileName(std::move(logFile)),
-      debugLog(std::make_unique<DebugLog>(logFileName)) {}
-
-Game::~Game() = default;
+#include "core/StateChanges.h"
 
 void Game::writeToLog(std::wstring_view message) {
     debugLog->write(message);
@@ -31,32 +13,6 @@ void Game::watch(PassObserver* observer) {
     if (timer) timer->observers = &observers;
 }
 
-void Game::runMainLoop() {
-    timer->restart();
-    while (currentState != Exiting) runPass();
-    graphics->releaseAll();
-}
-
-void Game::runPass() {
-    os->pumpMessages();
-    input->processFrameInput(*this);
-
-    // Each step reads the state afresh: a change earlier in the pass holds for the rest of it.
-    if (currentState == Playing) {
-        applyPhysicsAndCollisions(*collisionContext, *this);
-        world->spriteManager.updateSprites();
-        moveSnowballs(*this);
-        text->textGenerator->refreshText(*this);
-    } else if (currentState == Exiting) {
-        os->requestShutdown();
-    }
-
-    world->renderWorld(*this);
-    if (GuiScreen* screen = gui->screenAt(currentState)) screen->addToRenderList(graphics->guiRenderList());
-    gui->addCursorToRenderList(graphics->guiRenderList());
-    timer->endFrame();
-    // Drawing empties the lists; what they held is noted first.
-    const DrawnFrame drawn{graphics->guiRenderList().size(), graphics->worldRenderList().size()};
-    graphics->drawFrame(*this);
-    observers.framePresented(*this, drawn);
+void Game::changeState(GameState newState) {
+    stateChanges->changeState(*this, newState);
 }

@@ -17,10 +17,13 @@ class GameWorld;
 class DebugLog;
 class ButtonEventHandler;
 class KeyEventHandler;
+class StateChanges;
 struct Snowball;
 struct CollisionContext;
 
 // The one central object: the state, its two flags, the services and everything of the level being played.
+// It is declared here, at the bottom, so that every layer can read it; what it does is defined by the layers
+// above (its construction, the main loop and the state changes by app/).
 class Game {
 public:
     // The log is opened here; DebugOutput.txt in the working folder unless told otherwise.
@@ -60,4 +63,6 @@ public:
     std::unique_ptr<KeyEventHandler> keyHandler;
 
     PassObservers observers;
+    // What changeState carries out; made with the Game.
+    std::unique_ptr<StateChanges> stateChanges;
 };

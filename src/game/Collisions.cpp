@@ -5,9 +5,9 @@
 
 #include "core/CopyWideText.h"
 #include "core/Game.h"
-#include "core/GameGraphics.h"
 #include "game/CollisionContext.h"
 #include "game/WRButtonEventHandler.h"
+#include "graphics/GameGraphics.h"
 #include "gui/GameGui.h"
 #include "world/GameWorld.h"
 #include "world/PlayerStates.h"

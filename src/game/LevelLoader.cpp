@@ -8,10 +8,10 @@
 
 #include "core/CopyWideText.h"
 #include "core/Game.h"
-#include "core/GameGraphics.h"
 #include "game/LevelErrorReport.h"
 #include "game/LevelLimits.h"
 #include "game/Player.h"
+#include "graphics/GameGraphics.h"
 #include "world/CsvReader.h"
 #include "world/GameWorld.h"
 #include "world/TiledLayer.h"

@@ -4,7 +4,7 @@
 
 #include "core/CopyWideText.h"
 #include "core/Game.h"
-#include "core/GameGraphics.h"
+#include "graphics/GameGraphics.h"
 #include "gui/GameGui.h"
 
 namespace {

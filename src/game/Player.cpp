@@ -6,7 +6,7 @@
 
 #include "core/CopyWideText.h"
 #include "core/Game.h"
-#include "core/GameGraphics.h"
+#include "graphics/GameGraphics.h"
 #include "world/GameWorld.h"
 #include "world/PlayerStates.h"
 

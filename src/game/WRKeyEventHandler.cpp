@@ -6,10 +6,10 @@
 
 #include "core/CopyWideText.h"
 #include "core/Game.h"
-#include "core/GameGraphics.h"
 #include "core/GameInput.h"
 #include "core/GameTimer.h"
 #include "game/WRButtonEventHandler.h"
+#include "graphics/GameGraphics.h"
 #include "gui/GameGui.h"
 #include "world/GameWorld.h"
 #include "world/PlayerStates.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "graphics/PictureArea.h"
+#include "platform/PictureArea.h"
 
 namespace {
 constexpr LONG gameWidth = 1024;

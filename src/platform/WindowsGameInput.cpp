@@ -5,9 +5,9 @@
 
 #include "core/EventHandlers.h"
 #include "core/Game.h"
-#include "graphics/PictureArea.h"
 #include "gui/GameGui.h"
 #include "gui/MenuNavigation.h"
+#include "platform/PictureArea.h"
 
 namespace {
 bool downNow(int virtualKey) {

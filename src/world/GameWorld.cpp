@@ -1,9 +1,7 @@
 #include "world/GameWorld.h"
 
 #include "core/Game.h"
-#include "core/GameGraphics.h"
-#include "game/CollisionContext.h"
-#include "game/Snowballs.h"
+#include "graphics/GameGraphics.h"
 
 void GameWorld::renderWorld(Game& game) {
     if (game.currentState != Playing && game.currentState != PausedMenu) return;
@@ -13,16 +11,10 @@ void GameWorld::renderWorld(Game& game) {
     for (const auto& sprite : spriteManager.sprites) renderSprite(*sprite, list, viewport);
 }
 
-void GameWorld::clearWorld(Game& game) {
+// The snowballs and the collision context that point at the dropped sprites are let go of by the state
+// changes, which own them.
+void GameWorld::clearWorld(Game&) {
     spriteManager.clearSprites();
-    // The game's snowball list and the collision context refer to the sprites just released; they let go of
-    // them too, so nothing is left pointing at a dropped sprite until the next level replaces them.
-    game.snowballs.clear();
-    if (CollisionContext* context = game.collisionContext.get()) {
-        context->player = nullptr;
-        context->playerPhysics = nullptr;
-        context->currentSnowball = Snowball{};
-    }
     layers.clear();
     currentLevel = 0;
     worldWidth = 0;

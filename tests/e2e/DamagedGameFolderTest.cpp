@@ -11,9 +11,9 @@
 #include <sstream>
 #include <string>
 
+#include "app/KivarroStartUp.h"
 #include "core/EventHandlers.h"
 #include "core/Game.h"
-#include "platform/KivarroStartUp.h"
 
 namespace {
 

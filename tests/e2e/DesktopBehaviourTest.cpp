@@ -7,9 +7,9 @@
 #include <string>
 
 #include "ReplayHarness.h"
+#include "app/KivarroStartUp.h"
 #include "core/Game.h"
-#include "core/GameGraphics.h"
-#include "platform/KivarroStartUp.h"
+#include "graphics/GameGraphics.h"
 #include "platform/WindowsGameOS.h"
 
 namespace {

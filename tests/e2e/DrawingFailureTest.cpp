@@ -8,7 +8,7 @@
 
 #include "ReplayHarness.h"
 #include "core/Game.h"
-#include "core/GameGraphics.h"
+#include "graphics/GameGraphics.h"
 #include "graphics/RenderList.h"
 
 namespace {

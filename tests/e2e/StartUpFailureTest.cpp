@@ -8,10 +8,10 @@
 #include <string>
 
 #include "ReplayHarness.h"
+#include "app/KivarroStartUp.h"
 #include "core/Game.h"
 #include "core/GameTimer.h"
 #include "gui/GameGui.h"
-#include "platform/KivarroStartUp.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "FuzzTargets.h"
 #include "core/DebugLog.h"
-#include "core/GameGraphics.h"
 #include "game/LevelLoader.h"
+#include "graphics/GameGraphics.h"
 #include "support/FakeTextureManager.h"
 #include "support/TestGame.h"
 #include "world/CsvReader.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameGraphics.h"
+#include "graphics/GameGraphics.h"
 #include "graphics/RenderList.h"
 #include "support/FakeTextureManager.h"
 

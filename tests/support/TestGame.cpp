@@ -1,6 +1,6 @@
 #include "support/TestGame.h"
 
-#include "core/StartUp.h"
+#include "app/StartUp.h"
 
 TestGame::TestGame(bool withStartUp) {
     auto fakeGraphics = std::make_unique<FakeGraphics>(game);

@@ -11,9 +11,9 @@
 #include <type_traits>
 
 #include "ProcessMemory.h"
+#include "app/KivarroStartUp.h"
 #include "core/Game.h"
 #include "game/Snowballs.h"
-#include "platform/KivarroStartUp.h"
 
 namespace replay {
 namespace {

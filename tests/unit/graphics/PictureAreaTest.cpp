@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "graphics/PictureArea.h"
+#include "platform/PictureArea.h"
 
 namespace {
 

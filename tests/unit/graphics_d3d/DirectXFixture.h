@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/Game.h"
-#include "graphics/DirectXGraphics.h"
-#include "graphics/DirectXTextureManager.h"
+#include "platform/DirectXGraphics.h"
+#include "platform/DirectXTextureManager.h"
 #include "unit/graphics_d3d/HeadlessPictures.h"
 
 class DirectXGraphicsTest : public ::testing::Test {

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "app/StartUp.h"
 #include "core/Game.h"
-#include "core/StartUp.h"
-#include "graphics/DirectXGraphics.h"
+#include "platform/DirectXGraphics.h"
 #include "support/FakeServices.h"
 #include "unit/graphics_d3d/HeadlessPictures.h"
 

@@ -1,7 +1,7 @@
 #include <KivarroVersion.h>
 #include <gtest/gtest.h>
 
-#include "platform/CommandLine.h"
+#include "app/CommandLine.h"
 
 namespace {
 

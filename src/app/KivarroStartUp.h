@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/CommandLine.h"
+#include "app/CommandLine.h"
 
 class Game;
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/GameGraphics.h"
-#include "graphics/ComOwner.h"
+#include "graphics/GameGraphics.h"
+#include "platform/ComOwner.h"
 
 class DirectXTextureManager;
 

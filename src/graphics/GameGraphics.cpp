@@ -1,4 +1,4 @@
-#include "core/GameGraphics.h"
+#include "graphics/GameGraphics.h"
 
 #include "graphics/GameText.h"
 

@@ -1,12 +1,12 @@
-#include "platform/ProgramEntry.h"
+#include "app/ProgramEntry.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
-#include "platform/CommandLine.h"
+#include "app/CommandLine.h"
+#include "app/KivarroStartUp.h"
 #include "platform/GameFolder.h"
-#include "platform/KivarroStartUp.h"
 
 namespace fs = std::filesystem;
 

@@ -1,11 +1,11 @@
-#include "graphics/DirectXGraphics.h"
+#include "platform/DirectXGraphics.h"
 
 #include <algorithm>
 
 #include "core/Game.h"
-#include "graphics/DirectXTextureManager.h"
 #include "graphics/GameText.h"
-#include "graphics/PictureArea.h"
+#include "platform/DirectXTextureManager.h"
+#include "platform/PictureArea.h"
 #include "world/GameWorld.h"
 
 namespace {

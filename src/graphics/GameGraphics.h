@@ -34,7 +34,6 @@ public:
     // Draws every text item in order.
     void renderText(const GameText& text);
 
-    Game& owner() const { return game; }
     RenderList& guiRenderList() const { return *guiList; }
     RenderList& worldRenderList() const { return *worldList; }
     TextureManager& guiTextureManager() const { return *guiTextures; }

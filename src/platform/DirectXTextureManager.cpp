@@ -1,8 +1,8 @@
-#include "graphics/DirectXTextureManager.h"
+#include "platform/DirectXTextureManager.h"
 
 #include <d3dx9.h>
 
-#include "graphics/DirectXGraphics.h"
+#include "platform/DirectXGraphics.h"
 
 DirectXTextureManager::DirectXTextureManager(DirectXGraphics& graphics)
     : TextureManager(graphics), directX(graphics) {}

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "core/GameGraphics.h"
 #include "core/GameInput.h"
 #include "core/GameOS.h"
 #include "core/GameTimer.h"
+#include "graphics/GameGraphics.h"
 
 class Game;
 

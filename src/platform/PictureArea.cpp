@@ -1,4 +1,4 @@
-#include "graphics/PictureArea.h"
+#include "platform/PictureArea.h"
 
 #include <algorithm>
 #include <cstdint>

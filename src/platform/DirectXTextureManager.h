@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "graphics/ComOwner.h"
 #include "graphics/TextureManager.h"
+#include "platform/ComOwner.h"
 
 class DirectXGraphics;
 

@@ -1,15 +1,15 @@
-#include "platform/KivarroStartUp.h"
+#include "app/KivarroStartUp.h"
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "app/StartUp.h"
 #include "core/CopyWideText.h"
 #include "core/DebugLog.h"
 #include "core/Game.h"
-#include "core/StartUp.h"
 #include "game/PlayRecorder.h"
-#include "graphics/DirectXGraphics.h"
+#include "platform/DirectXGraphics.h"
 #include "platform/WindowsGameInput.h"
 #include "platform/WindowsGameOS.h"
 #include "platform/WindowsGameTimer.h"

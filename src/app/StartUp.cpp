@@ -1,4 +1,4 @@
-#include "core/StartUp.h"
+#include "app/StartUp.h"
 
 #include "core/CopyWideText.h"
 #include "core/Game.h"

@@ -1,0 +1,78 @@
+#include "app/StateChanges.h"
+
+#include "core/Game.h"
+#include "game/CollisionContext.h"
+#include "game/LevelLoader.h"
+#include "game/Snowballs.h"
+#include "gui/GameGui.h"
+#include "world/GameWorld.h"
+
+namespace {
+
+// The target screen forgets which button the cursor was over; a missing screen is skipped.
+void resetMouseOver(Game& game, GameState state) {
+    if (GuiScreen* screen = game.gui->screenAt(state)) screen->updateMouseOver(0, 0);
+}
+
+// The world drops its sprites; the snowball list and the collision context refer to them, so they let go of
+// them too and nothing is left pointing at a dropped sprite until the next level replaces them.
+void clearLevel(Game& game) {
+    game.world->clearWorld(game);
+    game.snowballs.clear();
+    if (CollisionContext* context = game.collisionContext.get()) {
+        context->player = nullptr;
+        context->playerPhysics = nullptr;
+        context->currentSnowball = Snowball{};
+    }
+}
+
+}  // namespace
+
+void GameStateChanges::changeState(Game& game, GameState newState) {
+    game.gui->dropHighlights();
+    switch (newState) {
+        case MainMenu:
+            clearLevel(game);
+            game.inGame = false;
+            game.currentState = MainMenu;
+            return;
+        case Playing:
+            if (!game.levelLoaded) {
+                // Cleared even without a level file, so the previous game's snowballs never pile up.
+                clearLevel(game);
+                if (!game.world->levelFiles.empty()) {
+                    game.world->currentLevel = 1;
+                    if (!loadLevel(game)) {
+                        // A level that cannot be built has been reported; it is not played.
+                        game.collisionContext.reset();
+                        game.snowballs.clear();
+                        game.levelLoaded = false;
+                        game.changeState(MainMenu);
+                        return;
+                    }
+                }
+                game.snowballs = createSnowballs(game);
+                game.collisionContext = createCollisionContext(game);
+                resetMouseOver(game, Playing);
+                game.levelLoaded = true;
+                game.inGame = true;
+                game.currentState = Playing;
+                return;
+            }
+            resetMouseOver(game, Playing);
+            game.inGame = true;
+            game.currentState = Playing;
+            return;
+        case ControlsScreen:
+        case HelpScreen:
+        case AboutScreen:
+        case PausedMenu:
+        case GameOver:
+            resetMouseOver(game, newState);
+            game.currentState = newState;
+            return;
+        default:
+            game.currentState = newState;
+            return;
+    }
+}

@@ -1,0 +1,46 @@
+#!/bin/bash
+# The include check on small trees: a wrong-way include is named by file and line, a right-way one passes,
+# and a folder outside the layers fails.
+set -u
+check=${1:?usage: include_order_test.sh INCLUDE_ORDER_SCRIPT}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failed=0
+
+expect() {  # expect NAME RC PATTERN -- the last run's exit code and a line of its output
+    local name=$1 rc=$2 pattern=$3
+    if [[ $last_rc != "$rc" ]] || ! grep -qE -- "$pattern" <<<"$last_output"; then
+        echo "FAIL $name: exit $last_rc, wanted $rc and a line matching '$pattern'; output:"
+        echo "$last_output"
+        failed=1
+    fi
+}
+run() {
+    last_output=$(bash "$check" "$1" 2>&1)
+    last_rc=$?
+}
+
+tree=$scratch/right
+mkdir -p "$tree"/core "$tree"/world "$tree"/app
+printf '#include <vector>\n#include "core/Game.h"\n' >"$tree"/world/GameWorld.h
+printf '#include "world/GameWorld.h"\n#include "core/Game.h"\n' >"$tree"/app/MainLoop.cpp
+printf '#pragma once\n' >"$tree"/core/Game.h
+run "$tree"
+expect "downward includes" 0 "keeps to the layers' order"
+
+tree=$scratch/wrong
+cp -r "$scratch"/right "$tree"
+printf '#pragma once\n\n// the circle again\n  #  include "world/GameWorld.h"\n' >"$tree"/core/Game.h
+printf '#include "core/Game.h"\n#include "app/StartUp.h"\n' >"$tree"/world/Sprite.cpp
+run "$tree"
+expect "core including world" 1 '^core/Game.h:4: includes "world/GameWorld.h"'
+expect "world including app" 1 '^world/Sprite.cpp:2: includes "app/StartUp.h"'
+expect "the count" 1 '^2 include'
+
+tree=$scratch/stray
+mkdir -p "$tree"/extras
+printf '#pragma once\n' >"$tree"/extras/Thing.h
+run "$tree"
+expect "a folder outside the layers" 1 'extras/Thing.h: folder extras/ is not one of the layers'
+
+exit $failed
