@@ -17,7 +17,7 @@ for preset in ci ci-sanitize; do
   cmake --build --preset "$preset" -j "$(nproc)"
   ctest --preset "$preset"
 done
-# The readers under libFuzzer, the five targets side by side for a minute each.
+# The readers under libFuzzer, the six targets side by side for a minute each.
 cmake --preset fuzz
 cmake --build --preset fuzz -j "$(nproc)"
 ctest --preset fuzz

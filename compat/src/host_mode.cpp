@@ -35,6 +35,8 @@ void resetAll() {
     // --- Direct3D ---
     detail::resetDirect3D();
     // --- end of Direct3D ---
+    // --- Sound ---
+    detail::resetSound();
 }
 
 }  // namespace testing

@@ -20,4 +20,6 @@ void resetTime();
 // --- Direct3D ---
 void resetDirect3D();
 // --- end of Direct3D ---
+// --- Sound ---
+void resetSound();
 }  // namespace compat::detail

@@ -5,9 +5,11 @@
 #include "core/Game.h"
 #include "core/GameInput.h"
 #include "core/GameOS.h"
+#include "core/GameSound.h"
 #include "core/GameTimer.h"
 #include "game/CollisionContext.h"
 #include "game/Snowballs.h"
+#include "game/SoundCues.h"
 #include "graphics/GameGraphics.h"
 #include "graphics/GameText.h"
 #include "gui/GameGui.h"
@@ -16,6 +18,8 @@
 Game::Game(std::wstring logFile)
     : gui(std::make_unique<GameGui>()),
       text(std::make_unique<GameText>()),
+      sound(std::make_unique<GameSound>()),
+      soundCues(std::make_unique<SoundCues>()),
       world(std::make_unique<GameWorld>()),
       logFileName(std::move(logFile)),
       debugLog(std::make_unique<DebugLog>(logFileName)),

@@ -10,6 +10,7 @@
 #include "core/Game.h"
 #include "game/PlayRecorder.h"
 #include "platform/DirectXGraphics.h"
+#include "platform/DirectSoundGameSound.h"
 #include "platform/WindowsGameInput.h"
 #include "platform/WindowsGameOS.h"
 #include "platform/WindowsGameTimer.h"
@@ -71,9 +72,12 @@ std::unique_ptr<Game> startKivarro(HINSTANCE instance, int showCommand, const Co
     // switch.
     if (commandLine.fullScreen) os->toggleFullScreen();
 
+    // After the window, which DirectSound's cooperative level names; without sound the game plays silent.
+    std::unique_ptr<GameSound> sound = DirectSoundGameSound::open(*game, os->windowHandle);
     auto input = std::make_unique<WindowsGameInput>(os->windowHandle);
     auto timer = std::make_unique<WindowsGameTimer>();
-    assembleGame(*game, GameServices{std::move(os), std::move(graphics), std::move(input), std::move(timer)});
+    assembleGame(*game, GameServices{std::move(os), std::move(graphics), std::move(input), std::move(timer),
+                                     std::move(sound)});
     reportUnreadableMenuPictures(*game);
     return game;
 }

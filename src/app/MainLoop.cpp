@@ -1,10 +1,12 @@
 #include "core/Game.h"
 #include "core/GameInput.h"
 #include "core/GameOS.h"
+#include "core/GameSound.h"
 #include "core/GameTimer.h"
 #include "game/CollisionContext.h"
 #include "game/Collisions.h"
 #include "game/Snowballs.h"
+#include "game/SoundCues.h"
 #include "graphics/GameGraphics.h"
 #include "graphics/GameText.h"
 #include "gui/GameGui.h"
@@ -17,6 +19,7 @@ void Game::runMainLoop() {
 }
 
 void Game::runPass() {
+    sound->startedThisPass.clear();
     os->pumpMessages();
     input->processFrameInput(*this);
 
@@ -30,6 +33,7 @@ void Game::runPass() {
         os->requestShutdown();
     }
 
+    soundCues->afterPass(*this);
     world->renderWorld(*this);
     if (GuiScreen* screen = gui->screenAt(currentState)) screen->addToRenderList(graphics->guiRenderList());
     gui->addCursorToRenderList(graphics->guiRenderList());

@@ -15,6 +15,7 @@ void assembleGame(Game& game, GameServices services) {
     game.graphics = std::move(services.graphics);
     game.input = std::move(services.input);
     game.timer = std::move(services.timer);
+    if (services.sound) game.sound = std::move(services.sound);
 
     auto generator = std::make_unique<WRTextGenerator>();
     generator->setUpText(game);

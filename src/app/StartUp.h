@@ -4,6 +4,7 @@
 
 #include "core/GameInput.h"
 #include "core/GameOS.h"
+#include "core/GameSound.h"
 #include "core/GameTimer.h"
 #include "graphics/GameGraphics.h"
 
@@ -15,6 +16,7 @@ struct GameServices {
     std::unique_ptr<GameGraphics> graphics;
     std::unique_ptr<GameInput> input;
     std::unique_ptr<GameTimer> timer;
+    std::unique_ptr<GameSound> sound;  // none: the game is silent
 };
 
 // The platform-independent end of start-up: stores the services, sets up the score line, builds the menu

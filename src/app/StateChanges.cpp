@@ -1,6 +1,7 @@
 #include "app/StateChanges.h"
 
 #include "core/Game.h"
+#include "core/GameSound.h"
 #include "game/CollisionContext.h"
 #include "game/LevelLoader.h"
 #include "game/Snowballs.h"
@@ -51,6 +52,7 @@ void GameStateChanges::changeState(Game& game, GameState newState) {
                         return;
                     }
                 }
+                game.sound->rewindMusic(Music::Play);  // a new game's music starts at its beginning
                 game.snowballs = createSnowballs(game);
                 game.collisionContext = createCollisionContext(game);
                 resetMouseOver(game, Playing);

@@ -11,6 +11,8 @@ class GameGraphics;
 class GameGui;
 class GameInput;
 class GameOS;
+class GameSound;
+class SoundCues;
 class GameText;
 class GameTimer;
 class GameWorld;
@@ -54,6 +56,8 @@ public:
     std::unique_ptr<CollisionContext> collisionContext;
     std::unique_ptr<GameText> text;
     std::unique_ptr<GameTimer> timer;
+    std::unique_ptr<GameSound> sound;  // silent until start-up opens one
+    std::unique_ptr<SoundCues> soundCues;
     std::unique_ptr<GameWorld> world;
     std::wstring logFileName;
     std::unique_ptr<DebugLog> debugLog;

@@ -5,6 +5,7 @@
 
 #include "core/CopyWideText.h"
 #include "core/Game.h"
+#include "core/GameSound.h"
 #include "game/CollisionContext.h"
 #include "game/WRButtonEventHandler.h"
 #include "graphics/GameGraphics.h"
@@ -98,6 +99,7 @@ void testSnowballs(CollisionContext& context, Game& game) {
 
         if (isStriking(context.player->currentState)) {
             snowball.physics->x = static_cast<float>(worldWidth + 1000);
+            game.sound->playEffect(SoundEffect::Knock);
             context.player->score += 100;
         } else {
             showGameOver(context, game);
@@ -116,6 +118,8 @@ void applyPhysicsAndCollisions(CollisionContext& context, Game& game) {
 }
 
 void showGameOver(CollisionContext& context, Game& game) {
+    // Two contacts in one pass end one game: it is heard once.
+    if (game.currentState != GameOver) game.sound->playEffect(SoundEffect::GameOver);
     context.gameOverScreen = game.gui->screenAt(GameOver);
     context.guiTextures = &game.graphics->guiTextureManager();
     if (!context.gameOverScreen) {

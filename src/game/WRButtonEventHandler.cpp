@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "core/Game.h"
+#include "core/GameSound.h"
 #include "game/AskPlayer.h"
 
 namespace {
@@ -12,6 +13,7 @@ bool confirmed(Game& game, const wchar_t* text, const wchar_t* caption) {
 }  // namespace
 
 void WRButtonEventHandler::handleCommand(Game& game, const std::wstring& command) {
+    game.sound->playEffect(SoundEffect::Activate);
     if (command == L"Exit") {
         if (!confirmed(game, L"Are you sure you want to exit?", L"Are you sure?")) return;
         if (game.inGame) {

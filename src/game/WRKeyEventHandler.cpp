@@ -7,6 +7,7 @@
 #include "core/CopyWideText.h"
 #include "core/Game.h"
 #include "core/GameInput.h"
+#include "core/GameSound.h"
 #include "core/GameTimer.h"
 #include "game/WRButtonEventHandler.h"
 #include "graphics/GameGraphics.h"
@@ -21,6 +22,7 @@ using namespace playerState;
 constexpr int keyA = 0x41;
 constexpr int keyC = 0x43;
 constexpr int keyD = 0x44;
+constexpr int keyM = 0x4D;
 constexpr int keyW = 0x57;
 
 constexpr float runSpeedPerUpdate = 3;
@@ -80,7 +82,10 @@ void steerPlayer(Game& game, AnimatedSprite& player, const Keys& keys) {
     }
     if (keys.pressed(VK_SPACE) || keys.pressed(keyW) || keys.pressed(VK_UP)) {
         // No new impulse in the air; the jump animation restarts all the same.
-        if (!player.airborne) physics.setVelocityY(physics.velocityY + physics.accelerationY - jumpImpulse);
+        if (!player.airborne) {
+            physics.setVelocityY(physics.velocityY + physics.accelerationY - jumpImpulse);
+            game.sound->playEffect(SoundEffect::Jump);
+        }
         box.y = physics.y;
         type.animationPeriod = movingAnimationPeriod;
         player.frameIndex = 0;
@@ -109,6 +114,7 @@ void steerPlayer(Game& game, AnimatedSprite& player, const Keys& keys) {
         player.frameIndex = 0;
         player.currentState = player.facingRight ? attackingRight : attackingLeft;
         player.attacking = true;
+        game.sound->playEffect(SoundEffect::Strike);
     }
 
     if (keys.pressed(VK_ESCAPE)) buildInGameMenu(game);
@@ -128,6 +134,13 @@ void switchCursor(Game& game) {
     const std::int32_t redSword = textures.getTextureId(L"textures/gui/cursor/red_sword_cursor.bmp");
     GuiCursor& cursor = *game.gui->cursor;
     cursor.activeTextureId = cursor.activeTextureId == sword ? redSword : sword;
+}
+
+// M: every sound off, or on again, in any state.
+void toggleSound(Game& game) {
+    GameSound& sound = *game.sound;
+    sound.setMuted(!sound.isMuted());
+    game.writeToLog(sound.isMuted() ? L"\nSound off (M)." : L"\nSound on (M).");
 }
 
 void changeFrameRate(GameTimer& timer, const Keys& keys) {
@@ -160,6 +173,7 @@ void WRKeyEventHandler::handleKeys(Game& game) {
     }
 
     if (keys.pressed(keyC) && keys.down(VK_SHIFT)) switchCursor(game);
+    if (keys.pressed(keyM)) toggleSound(game);
     changeFrameRate(*game.timer, keys);
 }
 

@@ -32,12 +32,11 @@ TEST_P(FuzzCorpus, EveryKeptInputIsReadSafely) {
     EXPECT_GT(inputs, 0) << "no inputs in " << folder;
 }
 
-INSTANTIATE_TEST_SUITE_P(Readers, FuzzCorpus,
-                         ::testing::Values(Corpus{"bmpPicture", fuzz::bmpPicture},
-                                           Corpus{"iconFile", fuzz::iconFile},
-                                           Corpus{"csvFile", fuzz::csvFile},
-                                           Corpus{"levelFiles", fuzz::levelFiles},
-                                           Corpus{"replayScript", fuzz::replayScript}),
-                         [](const auto& info) { return std::string(info.param.folder); });
+INSTANTIATE_TEST_SUITE_P(
+    Readers, FuzzCorpus,
+    ::testing::Values(Corpus{"bmpPicture", fuzz::bmpPicture}, Corpus{"iconFile", fuzz::iconFile},
+                      Corpus{"csvFile", fuzz::csvFile}, Corpus{"levelFiles", fuzz::levelFiles},
+                      Corpus{"waveFile", fuzz::waveFile}, Corpus{"replayScript", fuzz::replayScript}),
+    [](const auto& info) { return std::string(info.param.folder); });
 
 }  // namespace

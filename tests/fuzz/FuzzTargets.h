@@ -17,6 +17,8 @@ void iconFile(const std::uint8_t* data, std::size_t size);
 void csvFile(const std::uint8_t* data, std::size_t size);
 // The three design files of a level, setup, background and floor, separated by NUL bytes.
 void levelFiles(const std::uint8_t* data, std::size_t size);
+// A RIFF WAVE file, read with the multimedia file functions.
+void waveFile(const std::uint8_t* data, std::size_t size);
 // A replay script.
 void replayScript(const std::uint8_t* data, std::size_t size);
 

@@ -7,13 +7,15 @@ TestGame::TestGame(bool withStartUp) {
     auto fakeOS = std::make_unique<FakeOS>(calls);
     auto fakeInput = std::make_unique<FakeInput>(calls);
     auto fakeTimer = std::make_unique<FakeTimer>(calls);
+    auto fakeSound = std::make_unique<FakeSound>();
     graphics = fakeGraphics.get();
     graphics->log = &calls;
     os = fakeOS.get();
     input = fakeInput.get();
     timer = fakeTimer.get();
+    sound = fakeSound.get();
     GameServices services{std::move(fakeOS), std::move(fakeGraphics), std::move(fakeInput),
-                          std::move(fakeTimer)};
+                          std::move(fakeTimer), std::move(fakeSound)};
     if (withStartUp) {
         assembleGame(game, std::move(services));
     } else {
@@ -21,6 +23,7 @@ TestGame::TestGame(bool withStartUp) {
         game.graphics = std::move(services.graphics);
         game.input = std::move(services.input);
         game.timer = std::move(services.timer);
+        game.sound = std::move(services.sound);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/Game.h"
 #include "support/FakeGraphics.h"
 #include "support/FakeServices.h"
+#include "support/FakeSound.h"
 
 // A Game wired to fakes, as start-up wires the real services: the menus built, the handlers attached and
 // the level files registered. Logs to a file in the test's working directory.
@@ -20,4 +21,5 @@ struct TestGame {
     FakeOS* os = nullptr;
     FakeInput* input = nullptr;
     FakeTimer* timer = nullptr;
+    FakeSound* sound = nullptr;
 };

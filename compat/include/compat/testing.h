@@ -178,5 +178,16 @@ void recordDrawing(std::function<void(const RecordedPicture&)> onPicture,
                    std::function<void(const RecordedDraw&)> onDraw);
 // --- end of Direct3D ---
 
+// --- Sound ---------------------------------------------------------------------------------------------
+// While set, DirectSoundCreate8 fails with DSERR_NODRIVER, as on a machine without an audio device.
+void failSoundCreation(bool fail);
+// Keeps everything the headless mixer mixes from now on; off by default, so that a long run stays flat in
+// memory. The headless mixer mixes exactly the samples of the virtual time that has gone by.
+void captureSound(bool capture);
+// The samples mixed since the capture began, up to the virtual clock's present: mono, 16 bits, at
+// soundSampleRate(). Kept after the game's DirectSound is released, until the next reset.
+const std::vector<std::int16_t>& capturedSound();
+unsigned soundSampleRate();
+
 }  // namespace testing
 }  // namespace compat

@@ -71,7 +71,7 @@ protected:
         input->pointerX = 100;
         input->pointerY = 600;
         assembleGame(*game, GameServices{std::make_unique<FakeOS>(calls), std::move(graphics),
-                                         std::move(input), std::make_unique<FakeTimer>(calls)});
+                                         std::move(input), std::make_unique<FakeTimer>(calls), nullptr});
     }
     void TearDown() override {
         game->graphics->releaseAll();

@@ -1,0 +1,97 @@
+// The multimedia file functions that read RIFF files, over SDL_RWops: open for reading, read, descend into
+// and ascend out of chunks, close.
+#include <SDL.h>
+#include <mmsystem.h>
+
+#include "wide_text.h"
+
+struct HMMIO__ {
+    SDL_RWops* file = nullptr;
+};
+
+namespace {
+
+constexpr FOURCC kRiff = mmioFOURCC('R', 'I', 'F', 'F');
+constexpr FOURCC kList = mmioFOURCC('L', 'I', 'S', 'T');
+
+bool readU32(SDL_RWops* file, DWORD& value) {
+    std::uint8_t b[4];
+    if (SDL_RWread(file, b, 1, 4) != 4) return false;
+    value = static_cast<DWORD>(b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<DWORD>(b[3]) << 24));
+    return true;
+}
+
+// Reads the chunk header at the file's position; for RIFF and LIST the form type too.
+bool readChunkHeader(SDL_RWops* file, MMCKINFO& chunk) {
+    if (!readU32(file, chunk.ckid) || !readU32(file, chunk.cksize)) return false;
+    const Sint64 dataStart = SDL_RWtell(file);
+    if (dataStart < 0 || dataStart > 0xFFFFFFFF) return false;
+    chunk.dwDataOffset = static_cast<DWORD>(dataStart);
+    chunk.fccType = 0;
+    chunk.dwFlags = 0;
+    if (chunk.ckid == kRiff || chunk.ckid == kList) return readU32(file, chunk.fccType);
+    return true;
+}
+
+// The end of a chunk's data, padded to an even length as RIFF pads.
+std::uint64_t chunkEnd(const MMCKINFO& chunk) {
+    return std::uint64_t{chunk.dwDataOffset} + chunk.cksize + (chunk.cksize & 1);
+}
+
+}  // namespace
+
+HMMIO WINAPI mmioOpenW(LPWSTR pszFileName, LPMMIOINFO pmmioinfo, DWORD fdwOpen) {
+    // Reading is all the layer offers.
+    if (!pszFileName || pmmioinfo || (fdwOpen & ~DWORD{MMIO_ALLOCBUF | MMIO_DENYWRITE}) != MMIO_READ)
+        return nullptr;
+    SDL_RWops* file = SDL_RWFromFile(compat::detail::toUtf8(pszFileName).c_str(), "rb");
+    if (!file) return nullptr;
+    return new HMMIO__{file};
+}
+
+MMRESULT WINAPI mmioClose(HMMIO hmmio, UINT) {
+    if (!hmmio) return MMIOERR_CANNOTREAD;
+    SDL_RWclose(hmmio->file);
+    delete hmmio;
+    return MMSYSERR_NOERROR;
+}
+
+LONG WINAPI mmioRead(HMMIO hmmio, HPSTR pch, LONG cch) {
+    if (!hmmio || !pch || cch < 0) return -1;
+    return static_cast<LONG>(SDL_RWread(hmmio->file, pch, 1, static_cast<std::size_t>(cch)));
+}
+
+MMRESULT WINAPI mmioDescend(HMMIO hmmio, LPMMCKINFO pmmcki, const MMCKINFO* pmmckiParent, UINT fuDescend) {
+    if (!hmmio || !pmmcki) return MMIOERR_CHUNKNOTFOUND;
+    const FOURCC wantedId = pmmcki->ckid;
+    const FOURCC wantedType = pmmcki->fccType;
+    // A parent's first child starts after its form type.
+    const std::uint64_t parentEnd = pmmckiParent ? chunkEnd(*pmmckiParent) : UINT64_MAX;
+    for (;;) {
+        const Sint64 at = SDL_RWtell(hmmio->file);
+        if (at < 0 || static_cast<std::uint64_t>(at) + 8 > parentEnd) return MMIOERR_CHUNKNOTFOUND;
+        MMCKINFO chunk{};
+        if (!readChunkHeader(hmmio->file, chunk)) return MMIOERR_CHUNKNOTFOUND;
+        bool found = true;
+        if (fuDescend & MMIO_FINDRIFF) {
+            found = chunk.ckid == kRiff && chunk.fccType == wantedType;
+        } else if (fuDescend & MMIO_FINDCHUNK) {
+            found = chunk.ckid == wantedId;
+        }
+        if (found) {
+            *pmmcki = chunk;
+            return MMSYSERR_NOERROR;
+        }
+        const std::uint64_t next = chunkEnd(chunk);
+        if (next > static_cast<std::uint64_t>(INT64_MAX) ||
+            SDL_RWseek(hmmio->file, static_cast<Sint64>(next), RW_SEEK_SET) < 0)
+            return MMIOERR_CHUNKNOTFOUND;
+    }
+}
+
+MMRESULT WINAPI mmioAscend(HMMIO hmmio, LPMMCKINFO pmmcki, UINT) {
+    if (!hmmio || !pmmcki) return MMIOERR_CANNOTSEEK;
+    if (SDL_RWseek(hmmio->file, static_cast<Sint64>(chunkEnd(*pmmcki)), RW_SEEK_SET) < 0)
+        return MMIOERR_CANNOTSEEK;
+    return MMSYSERR_NOERROR;
+}

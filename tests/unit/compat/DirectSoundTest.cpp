@@ -1,0 +1,258 @@
+// DirectSound over the software mixer, heard through the headless capture: what plays, how loud, for how
+// long, and the calls it refuses.
+#include <compat/testing.h>
+#include <dsound.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "unit/platform/HeadlessFixture.h"
+
+namespace {
+
+using namespace compat::testing;
+
+WAVEFORMATEX pcm16(WORD channels = 1, DWORD rate = 22050) {
+    WAVEFORMATEX f{};
+    f.wFormatTag = WAVE_FORMAT_PCM;
+    f.nChannels = channels;
+    f.nSamplesPerSec = rate;
+    f.wBitsPerSample = 16;
+    f.nBlockAlign = static_cast<WORD>(channels * 2);
+    f.nAvgBytesPerSec = rate * f.nBlockAlign;
+    return f;
+}
+
+class DirectSound : public HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        captureSound(true);
+        ASSERT_EQ(DirectSoundCreate8(nullptr, &device, nullptr), DS_OK);
+        ASSERT_EQ(device->SetCooperativeLevel(reinterpret_cast<HWND>(1), DSSCL_PRIORITY), DS_OK);
+    }
+    void TearDown() override {
+        for (IDirectSoundBuffer* b : buffers) b->Release();
+        if (device) device->Release();
+        HeadlessTest::TearDown();
+    }
+    // A buffer holding the samples, mono at 22,050 Hz unless told.
+    IDirectSoundBuffer* buffer(const std::vector<std::int16_t>& samples, WAVEFORMATEX format = pcm16()) {
+        DSBUFFERDESC desc{};
+        desc.dwSize = sizeof(desc);
+        desc.dwFlags = DSBCAPS_CTRLVOLUME | DSBCAPS_GLOBALFOCUS;
+        desc.dwBufferBytes = static_cast<DWORD>(samples.size() * 2);
+        desc.lpwfxFormat = &format;
+        IDirectSoundBuffer* made = nullptr;
+        EXPECT_EQ(device->CreateSoundBuffer(&desc, &made, nullptr), DS_OK);
+        if (!made) return nullptr;
+        fill(made, samples);
+        buffers.push_back(made);
+        return made;
+    }
+    static void fill(IDirectSoundBuffer* b, const std::vector<std::int16_t>& samples) {
+        void* first = nullptr;
+        DWORD firstBytes = 0;
+        ASSERT_EQ(b->Lock(0, 0, &first, &firstBytes, nullptr, nullptr, DSBLOCK_ENTIREBUFFER), DS_OK);
+        ASSERT_EQ(firstBytes, samples.size() * 2);
+        std::memcpy(first, samples.data(), firstBytes);
+        ASSERT_EQ(b->Unlock(first, firstBytes, nullptr, 0), DS_OK);
+    }
+    static DWORD status(IDirectSoundBuffer* b) {
+        DWORD s = 0;
+        EXPECT_EQ(b->GetStatus(&s), DS_OK);
+        return s;
+    }
+    // The samples mixed from `from` on.
+    static std::vector<std::int16_t> heard(std::size_t from = 0) {
+        const std::vector<std::int16_t>& all = capturedSound();
+        return {all.begin() + static_cast<std::ptrdiff_t>(std::min(from, all.size())), all.end()};
+    }
+
+    IDirectSound8* device = nullptr;
+    std::vector<IDirectSoundBuffer*> buffers;
+};
+
+TEST_F(DirectSound, EachClockAdvanceMixesExactlyTheSamplesOfTheElapsedTime) {
+    IDirectSoundBuffer* tone = buffer(std::vector<std::int16_t>(100, 1000));
+    ASSERT_EQ(tone->Play(0, 0, DSBPLAY_LOOPING), DS_OK);
+    for (int i = 0; i < 1000; ++i) advanceClock(1);  // no rounding lost on the way
+    EXPECT_EQ(capturedSound().size(), 22050u);
+    advanceClock(15);
+    EXPECT_EQ(capturedSound().size(), 22050u + 330u);  // 15 ms are 330.75 samples: the rest comes later
+    advanceClock(985);
+    const std::vector<std::int16_t> all = heard();
+    ASSERT_EQ(all.size(), 44100u);
+    for (std::int16_t s : all) ASSERT_EQ(s, 1000);
+}
+
+TEST_F(DirectSound, BuffersSumAtTheirVolumesAndClampAtFullScale) {
+    struct Case {
+        std::int16_t a, b;
+        LONG volumeA;
+        std::int16_t expected;
+    };
+    const Case cases[] = {
+        {1000, 2000, 0, 3000},        // a plain sum
+        {20000, 2000, -600, 12023},   // -6 dB: 20000 * 10^(-0.3) + 2000
+        {20000, 2000, -10000, 2000},  // the documented minimum is silence
+        {30000, 30000, 0, 32767},     // clamped, not wrapped round
+        {-30000, -30000, 0, -32768},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        IDirectSoundBuffer* a = buffer(std::vector<std::int16_t>(64, c.a));
+        IDirectSoundBuffer* b = buffer(std::vector<std::int16_t>(64, c.b));
+        ASSERT_EQ(a->SetVolume(c.volumeA), DS_OK);
+        const std::size_t start = capturedSound().size();
+        a->Play(0, 0, DSBPLAY_LOOPING);
+        b->Play(0, 0, DSBPLAY_LOOPING);
+        advanceClock(10);
+        const std::vector<std::int16_t> mixed = heard(start);
+        ASSERT_FALSE(mixed.empty());
+        EXPECT_NEAR(mixed.front(), c.expected, 1);
+        EXPECT_NEAR(mixed.back(), c.expected, 1);
+        a->Stop();
+        b->Stop();
+    }
+}
+
+TEST_F(DirectSound, AOneShotEndsAtItsEndAndALoopGoesRound) {
+    std::vector<std::int16_t> ramp(441);
+    for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<std::int16_t>(i + 1);
+    IDirectSoundBuffer* once = buffer(ramp);
+    once->Play(0, 0, 0);
+    EXPECT_EQ(status(once), DWORD{DSBSTATUS_PLAYING});
+    advanceClock(40);  // 882 samples: the ramp, then silence
+    EXPECT_EQ(status(once), 0u);
+    std::vector<std::int16_t> expected = ramp;
+    expected.resize(882, 0);
+    EXPECT_EQ(heard(), expected);
+
+    IDirectSoundBuffer* loop = buffer(ramp);
+    const std::size_t start = capturedSound().size();
+    loop->Play(0, 0, DSBPLAY_LOOPING);
+    EXPECT_EQ(status(loop), DWORD{DSBSTATUS_PLAYING | DSBSTATUS_LOOPING});
+    advanceClock(40);
+    std::vector<std::int16_t> twice = ramp;
+    twice.insert(twice.end(), ramp.begin(), ramp.end());
+    EXPECT_EQ(heard(start), twice);
+}
+
+TEST_F(DirectSound, StopKeepsThePlaceAndSetCurrentPositionMovesIt) {
+    std::vector<std::int16_t> ramp(2205);
+    for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<std::int16_t>(i + 1);
+    IDirectSoundBuffer* music = buffer(ramp);
+    music->Play(0, 0, DSBPLAY_LOOPING);
+    advanceClock(20);  // 441 samples
+    music->Stop();
+    advanceClock(20);
+    music->Play(0, 0, DSBPLAY_LOOPING);
+    advanceClock(20);
+    std::vector<std::int16_t> all = heard();
+    ASSERT_EQ(all.size(), 1323u);
+    EXPECT_EQ(all[440], 441);
+    EXPECT_EQ(all[441], 0);    // stopped
+    EXPECT_EQ(all[882], 442);  // on from where it stopped
+    ASSERT_EQ(music->SetCurrentPosition(0), DS_OK);
+    advanceClock(1);
+    EXPECT_EQ(heard(1323).front(), 1);
+    EXPECT_EQ(music->SetCurrentPosition(2205 * 2), DSERR_INVALIDPARAM);
+}
+
+TEST_F(DirectSound, DuplicatesShareTheSamplesAndPlayOnTheirOwn) {
+    IDirectSoundBuffer* original = buffer(std::vector<std::int16_t>(2205, 100));
+    original->SetVolume(-10000);
+    IDirectSoundBuffer* copy = nullptr;
+    ASSERT_EQ(device->DuplicateSoundBuffer(original, &copy), DS_OK);
+    buffers.push_back(copy);
+    fill(original, std::vector<std::int16_t>(2205, 300));  // written once, heard through both
+    EXPECT_EQ(status(copy), 0u);
+    copy->SetVolume(0);  // each has its own volume
+    copy->Play(0, 0, 0);
+    original->Play(0, 0, 0);
+    advanceClock(10);
+    EXPECT_EQ(heard().back(), 300);
+    original->Stop();
+    EXPECT_EQ(status(copy), DWORD{DSBSTATUS_PLAYING});
+}
+
+TEST_F(DirectSound, StereoAndOtherRatesAreMixedDownToTheMixersRate) {
+    // 11,025 Hz stereo: each frame lasts two mixed samples, its channels averaged.
+    IDirectSoundBuffer* b = buffer({1000, 3000, -500, -1500}, pcm16(2, 11025));
+    b->Play(0, 0, 0);
+    advanceClock(1);
+    const std::vector<std::int16_t> all = heard();
+    ASSERT_GE(all.size(), 5u);
+    EXPECT_EQ((std::vector<std::int16_t>(all.begin(), all.begin() + 5)),
+              (std::vector<std::int16_t>{2000, 2000, -1000, -1000, 0}));
+}
+
+TEST_F(DirectSound, RefusesWhatTheDocumentationRefuses) {
+    WAVEFORMATEX format = pcm16();
+    DSBUFFERDESC desc{};
+    desc.dwSize = sizeof(desc);
+    desc.dwBufferBytes = 64;
+    desc.lpwfxFormat = &format;
+    IDirectSoundBuffer* made = reinterpret_cast<IDirectSoundBuffer*>(1);
+    struct Case {
+        const char* what;
+        void (*spoil)(DSBUFFERDESC&, WAVEFORMATEX&);
+        HRESULT expected;
+    };
+    const Case cases[] = {
+        {"8 bits", [](DSBUFFERDESC&, WAVEFORMATEX& f) { f.wBitsPerSample = 8; }, DSERR_BADFORMAT},
+        {"3 channels", [](DSBUFFERDESC&, WAVEFORMATEX& f) { f.nChannels = 3; }, DSERR_BADFORMAT},
+        {"not PCM", [](DSBUFFERDESC&, WAVEFORMATEX& f) { f.wFormatTag = 3; }, DSERR_BADFORMAT},
+        {"too small", [](DSBUFFERDESC& d, WAVEFORMATEX&) { d.dwBufferBytes = 2; }, DSERR_INVALIDPARAM},
+        {"half a frame", [](DSBUFFERDESC& d, WAVEFORMATEX&) { d.dwBufferBytes = 65; }, DSERR_INVALIDPARAM},
+        {"too large", [](DSBUFFERDESC& d, WAVEFORMATEX&) { d.dwBufferBytes = DSBSIZE_MAX + 1u; },
+         DSERR_INVALIDPARAM},
+        {"no format", [](DSBUFFERDESC& d, WAVEFORMATEX&) { d.lpwfxFormat = nullptr; }, DSERR_INVALIDPARAM},
+        {"wrong size", [](DSBUFFERDESC& d, WAVEFORMATEX&) { d.dwSize = 20; }, DSERR_INVALIDPARAM},
+        {"primary", [](DSBUFFERDESC& d, WAVEFORMATEX&) { d.dwFlags = DSBCAPS_PRIMARYBUFFER; },
+         DSERR_INVALIDCALL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DSBUFFERDESC spoiled = desc;
+        WAVEFORMATEX spoiledFormat = format;
+        spoiled.lpwfxFormat = &spoiledFormat;
+        c.spoil(spoiled, spoiledFormat);
+        EXPECT_EQ(device->CreateSoundBuffer(&spoiled, &made, nullptr), c.expected);
+        EXPECT_EQ(made, nullptr);
+    }
+
+    // Without DSBCAPS_CTRLVOLUME the volume cannot be set; with it, only within the documented range.
+    ASSERT_EQ(device->CreateSoundBuffer(&desc, &made, nullptr), DS_OK);
+    buffers.push_back(made);
+    EXPECT_EQ(made->SetVolume(-100), DSERR_CONTROLUNAVAIL);
+    IDirectSoundBuffer* loud = buffer(std::vector<std::int16_t>(32));
+    EXPECT_EQ(loud->SetVolume(1), DSERR_INVALIDPARAM);
+    EXPECT_EQ(loud->SetVolume(-10001), DSERR_INVALIDPARAM);
+    EXPECT_EQ(loud->Play(1, 0, 0), DSERR_INVALIDPARAM);
+
+    // A lock past the end, or one that wraps without a second pointer.
+    void* first = nullptr;
+    void* second = nullptr;
+    DWORD firstBytes = 0, secondBytes = 0;
+    EXPECT_EQ(loud->Lock(64, 2, &first, &firstBytes, nullptr, nullptr, 0), DSERR_INVALIDPARAM);
+    EXPECT_EQ(loud->Lock(60, 8, &first, &firstBytes, nullptr, nullptr, 0), DSERR_INVALIDPARAM);
+    ASSERT_EQ(loud->Lock(60, 8, &first, &firstBytes, &second, &secondBytes, 0), DS_OK);
+    EXPECT_EQ(firstBytes, 4u);
+    EXPECT_EQ(secondBytes, 4u);
+    EXPECT_EQ(static_cast<std::uint8_t*>(first) - static_cast<std::uint8_t*>(second), 60);
+}
+
+TEST(DirectSoundWithoutDevice, CreationFailsWithNoDriverAndGivesNoObject) {
+    compat::setHostMode(compat::HostMode::Headless);
+    resetAll();
+    failSoundCreation(true);
+    IDirectSound8* device = reinterpret_cast<IDirectSound8*>(1);
+    EXPECT_EQ(DirectSoundCreate8(nullptr, &device, nullptr), DSERR_NODRIVER);
+    EXPECT_EQ(device, nullptr);
+    resetAll();
+}
+
+}  // namespace
