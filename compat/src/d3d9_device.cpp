@@ -85,14 +85,23 @@ void Device::fitPictureToWindow() {
     target->fit(static_cast<int>(parameters.BackBufferWidth), static_cast<int>(parameters.BackBufferHeight));
 }
 
-void Device::textureCreated(D3DPOOL pool) {
+void Device::textureCreated(D3DPOOL pool, DevicePicture& picture) {
     ++texturesAlive;
     if (pool == D3DPOOL_DEFAULT) ++defaultPoolTextures;
+    picture.lastDrawn = presents;
+    pictures.push_back(&picture);
 }
 
-void Device::textureDestroyed(D3DPOOL pool) {
+void Device::textureDestroyed(D3DPOOL pool, DevicePicture& picture) {
     --texturesAlive;
     if (pool == D3DPOOL_DEFAULT) --defaultPoolTextures;
+    std::erase(pictures, &picture);
+}
+
+void Device::dropPicturesNotDrawn() {
+    for (DevicePicture* picture : pictures) {
+        if (presents - picture->lastDrawn > keptUndrawnPresents) picture->dropPixels();
+    }
 }
 
 HRESULT Device::TestCooperativeLevel() {
@@ -163,6 +172,7 @@ HRESULT Device::Present(const RECT* sourceRect, const RECT* destRect, HWND destW
     } else {
         target->present(nullptr);  // the whole client area
     }
+    if (++presents % keptUndrawnPresents == 0) dropPicturesNotDrawn();
     return D3D_OK;
 }
 
@@ -221,6 +231,7 @@ HRESULT Device::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR c
 HRESULT Device::drawPicture(DevicePicture& picture, const SDL_Rect& source, SDL_FPoint at, D3DCOLOR color,
                             bool blend) {
     if (!rendererAlive()) return D3DERR_INVALIDCALL;
+    picture.lastDrawn = presents;
     recordDraw(picture, source, at, color, blend);
     return target->draw(picture, source, at, color, blend) ? D3D_OK : D3DERR_INVALIDCALL;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "com_object.h"
 #include "d3d9_picture.h"
@@ -45,8 +46,8 @@ public:
     // Changes whenever the renderer is replaced, so that objects caching SDL textures know theirs are gone.
     unsigned rendererGeneration() const { return generation; }
     // Textures report their life here: a reset is refused while default-pool textures exist.
-    void textureCreated(D3DPOOL pool);
-    void textureDestroyed(D3DPOOL pool);
+    void textureCreated(D3DPOOL pool, DevicePicture& picture);
+    void textureDestroyed(D3DPOOL pool, DevicePicture& picture);
 
 private:
     Device(SDL_Window* window, std::shared_ptr<RenderTarget> target, const D3DPRESENT_PARAMETERS& parameters);
@@ -61,6 +62,12 @@ private:
     std::map<std::pair<DWORD, D3DSAMPLERSTATETYPE>, DWORD> samplerStates;
     // The first sampler's filters, read at every sprite draw, kept apart from the map.
     std::array<std::optional<DWORD>, 3> firstSamplerFilters;
+    // Pictures not drawn for a while give their pixels back (those that can decode them again): the menus'
+    // full-screen pictures are not held through play.
+    void dropPicturesNotDrawn();
+    static constexpr unsigned keptUndrawnPresents = 64;
+    std::vector<DevicePicture*> pictures;
+    unsigned presents = 0;
     int defaultPoolTextures = 0;
     int texturesAlive = 0;
     bool inScene = false;

@@ -88,18 +88,57 @@ std::optional<ChannelBlend> sdlBlendOfOpaqueLevels(std::uint32_t background, Uin
 
 }  // namespace
 
-DevicePicture::DevicePicture(SurfacePtr pixels) : pixels(std::move(pixels)) {
-    kind = coverageOf(*this->pixels);
-    // An opaque picture blended or copied gives the same pixels; the copy is the fast one.
-    SDL_SetSurfaceBlendMode(this->pixels.get(),
-                            kind == Coverage::Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+DevicePicture::DevicePicture(SurfacePtr pixels) : pictureWidth(pixels->w), pictureHeight(pixels->h) {
+    adopt(std::move(pixels));
 }
+
+DevicePicture::DevicePicture(int width, int height, PixelSource source)
+    : source(std::move(source)), pictureWidth(width), pictureHeight(height) {}
 
 DevicePicture::~DevicePicture() {
     if (const auto owner = textureOwner.lock(); owner && owner->alive()) SDL_DestroyTexture(rendererTexture);
 }
 
+void DevicePicture::adopt(SurfacePtr decodedPixels) {
+    pixels = std::move(decodedPixels);
+    kind = coverageOf(*pixels);
+    // An opaque picture blended or copied gives the same pixels; the copy is the fast one.
+    SDL_SetSurfaceBlendMode(pixels.get(),
+                            kind == Coverage::Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+bool DevicePicture::decoded() {
+    if (pixels) return true;
+    if (!source || unreadable) return false;
+    SurfacePtr read = source();
+    if (!read || read->w != pictureWidth || read->h != pictureHeight) {
+        unreadable = true;  // said once, by the source; drawn as missing from then on
+        return false;
+    }
+    adopt(std::move(read));
+    return true;
+}
+
+void DevicePicture::dropPixels() {
+    if (!source || !pixels) return;
+    if (const auto owner = textureOwner.lock(); owner && owner->alive()) SDL_DestroyTexture(rendererTexture);
+    rendererTexture = nullptr;
+    textureOwner.reset();
+    encoded.reset();  // shares the pixels' memory
+    composed.reset();
+    pixels.reset();
+}
+
+DevicePicture::Coverage DevicePicture::coverage() {
+    return decoded() ? kind : Coverage::Invisible;
+}
+
+SDL_Surface* DevicePicture::plain() {
+    return decoded() ? pixels.get() : nullptr;
+}
+
 SDL_Surface* DevicePicture::runLengthEncoded() {
+    if (!decoded()) return nullptr;
     if (!encoded) {
         encoded = sharing(*pixels);
         if (!encoded) return nullptr;
@@ -110,6 +149,7 @@ SDL_Surface* DevicePicture::runLengthEncoded() {
 }
 
 SDL_Surface* DevicePicture::over(std::uint32_t background, Uint8 alpha) {
+    if (!decoded()) return nullptr;
     if (composed && composedBackground == background && composedAlpha == alpha) return composed.get();
     if (!composed) composed = blankLike(*pixels);
     if (!composed) return nullptr;
@@ -130,6 +170,7 @@ SDL_Surface* DevicePicture::over(std::uint32_t background, Uint8 alpha) {
 
 SDL_Texture* DevicePicture::texture(const std::shared_ptr<RenderTarget>& target, SDL_Renderer* renderer) {
     if (rendererTexture && textureOwner.lock() == target) return rendererTexture;
+    if (!decoded()) return nullptr;
     if (const auto owner = textureOwner.lock(); owner && owner->alive()) SDL_DestroyTexture(rendererTexture);
     rendererTexture = SDL_CreateTextureFromSurface(renderer, pixels.get());
     textureOwner = rendererTexture ? target : nullptr;

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,19 +19,27 @@ class DevicePicture {
 public:
     enum class Coverage { Invisible, SeeThrough, Opaque, Translucent };
 
+    // Decodes a picture's pixels in ARGB8888; null when they cannot be read.
+    using PixelSource = std::function<SurfacePtr()>;
+
     // Takes pixels in ARGB8888.
     explicit DevicePicture(SurfacePtr pixels);
+    // A picture of a known size whose pixels are decoded when it is first drawn, and may be given back
+    // (`dropPixels`) and decoded again. Pixels that cannot be read, or not at this size, draw nothing.
+    DevicePicture(int width, int height, PixelSource source);
     ~DevicePicture();
     DevicePicture(const DevicePicture&) = delete;
     DevicePicture& operator=(const DevicePicture&) = delete;
 
-    int width() const { return pixels->w; }
-    int height() const { return pixels->h; }
-    // Invisible: every alpha 0; see-through: alpha 0 or 255 only; opaque: every alpha 255.
-    Coverage coverage() const { return kind; }
+    int width() const { return pictureWidth; }
+    int height() const { return pictureHeight; }
+    // Invisible: every alpha 0 (or pixels that cannot be read); see-through: alpha 0 or 255 only; opaque:
+    // every alpha 255.
+    Coverage coverage();
 
-    // The pixels as they are, for SDL's general blits (colour modulation, no blending).
-    SDL_Surface* plain() const { return pixels.get(); }
+    // The pixels as they are, for SDL's general blits (colour modulation, no blending); null when they
+    // cannot be read.
+    SDL_Surface* plain();
     // The same pixels, run-length encoded on their first blit: see-through runs are skipped, opaque runs
     // copied. For pictures with see-through parts.
     SDL_Surface* runLengthEncoded();
@@ -42,14 +51,28 @@ public:
     // refuses it.
     SDL_Texture* texture(const std::shared_ptr<RenderTarget>& target, SDL_Renderer* renderer);
 
+    // Gives back the decoded pixels and every copy made of them, when they can be decoded again.
+    void dropPixels();
+    bool holdsPixels() const { return pixels != nullptr; }
+    // The device's count of presents when the picture was last drawn, for `dropPixels`.
+    unsigned lastDrawn = 0;
+
     // Where the pixels came from, for the benchmark's record of what is drawn.
     std::wstring origin;
     std::uint32_t originKey = 0;
     std::uint32_t recordId = 0;
 
 private:
+    // False when there are no pixels and none can be decoded.
+    bool decoded();
+    void adopt(SurfacePtr decodedPixels);
+
+    PixelSource source;
+    bool unreadable = false;
+    int pictureWidth = 0;
+    int pictureHeight = 0;
     SurfacePtr pixels;
-    Coverage kind;
+    Coverage kind = Coverage::Invisible;
     SurfacePtr encoded;
     SurfacePtr composed;
     std::uint32_t composedBackground = 0;

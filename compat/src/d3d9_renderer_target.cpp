@@ -50,6 +50,13 @@ void RendererTarget::drawIntoBackBuffer() {
 }
 
 bool RendererTarget::prepare(DevicePicture& picture) {
+    // A picture not decoded yet becomes a texture when first drawn; here only its size is checked.
+    if (!picture.holdsPixels()) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+        return (info.max_texture_width == 0 || picture.width() <= info.max_texture_width) &&
+               (info.max_texture_height == 0 || picture.height() <= info.max_texture_height);
+    }
     return picture.texture(shared_from_this(), renderer) != nullptr;
 }
 

@@ -4,8 +4,16 @@ namespace compat::detail {
 
 Texture* Texture::create(Device& device, SurfacePtr pixels, D3DFORMAT format, D3DPOOL pool) {
     if (!pixels) return nullptr;
-    auto* texture = new Texture(device, std::move(pixels), format, pool);
-    if (!device.preparePicture(texture->picture())) {
+    return prepared(new Texture(device, std::move(pixels), format, pool));
+}
+
+Texture* Texture::create(Device& device, int width, int height, DevicePicture::PixelSource source,
+                         D3DFORMAT format, D3DPOOL pool) {
+    return prepared(new Texture(device, width, height, std::move(source), format, pool));
+}
+
+Texture* Texture::prepared(Texture* texture) {
+    if (!texture->device->preparePicture(texture->picture())) {
         texture->Release();
         return nullptr;
     }
@@ -14,11 +22,20 @@ Texture* Texture::create(Device& device, SurfacePtr pixels, D3DFORMAT format, D3
 
 Texture::Texture(Device& owner, SurfacePtr pixels, D3DFORMAT format, D3DPOOL pool)
     : device(ComRef<Device>::share(&owner)), pixels(std::move(pixels)), format(format), pool(pool) {
-    device->textureCreated(pool);
+    device->textureCreated(pool, this->pixels);
+}
+
+Texture::Texture(Device& owner, int width, int height, DevicePicture::PixelSource source, D3DFORMAT format,
+                 D3DPOOL pool)
+    : device(ComRef<Device>::share(&owner)),
+      pixels(width, height, std::move(source)),
+      format(format),
+      pool(pool) {
+    device->textureCreated(pool, this->pixels);
 }
 
 Texture::~Texture() {
-    device->textureDestroyed(pool);
+    device->textureDestroyed(pool, pixels);
 }
 
 HRESULT Texture::GetLevelDesc(UINT level, D3DSURFACE_DESC* desc) {

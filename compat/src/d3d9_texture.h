@@ -12,8 +12,11 @@ namespace compat::detail {
 
 class Texture final : public ComObject<IDirect3DTexture9> {
 public:
-    // Takes ARGB8888 pixels; null when the device's target cannot take them.
+    // Takes ARGB8888 pixels, or a picture decoded when first drawn; null when the device's target cannot
+    // take them.
     static Texture* create(Device& device, SurfacePtr pixels, D3DFORMAT format, D3DPOOL pool);
+    static Texture* create(Device& device, int width, int height, DevicePicture::PixelSource source,
+                           D3DFORMAT format, D3DPOOL pool);
 
     HRESULT WINAPI GetLevelDesc(UINT level, D3DSURFACE_DESC* desc) override;
 
@@ -24,6 +27,9 @@ public:
 
 private:
     Texture(Device& device, SurfacePtr pixels, D3DFORMAT format, D3DPOOL pool);
+    Texture(Device& device, int width, int height, DevicePicture::PixelSource source, D3DFORMAT format,
+            D3DPOOL pool);
+    static Texture* prepared(Texture* texture);
     ~Texture() override;
 
     ComRef<Device> device;  // a resource keeps its device alive, as in Direct3D

@@ -2,11 +2,14 @@
 #include <d3dx9.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
+#include <string>
 
 #include "d3d9_device.h"
 #include "d3d9_texture.h"
 #include "picture_bmp.h"
+#include "wide_text.h"
 
 namespace compat::detail {
 namespace {
@@ -58,6 +61,21 @@ SurfacePtr scaled(SurfacePtr pixels, UINT width, UINT height) {
     return target;
 }
 
+// The pixels of a picture file whose header was found sound when its texture was made, decoded when it is
+// first drawn: start-up reads only the headers of the pictures the first screen does not show.
+DevicePicture::PixelSource decodedWhenDrawn(std::wstring path, D3DCOLOR colorKey) {
+    return [path = std::move(path), colorKey]() -> SurfacePtr {
+        Picture picture = loadBmpPicture(path.c_str());
+        if (!picture.pixels) {
+            std::fprintf(stderr, "The picture %s cannot be read any more: it is drawn as missing\n",
+                         toUtf8(path.c_str()).c_str());
+            return nullptr;
+        }
+        if (colorKey != 0) applyColorKey(*picture.pixels, colorKey);
+        return std::move(picture.pixels);
+    };
+}
+
 }  // namespace
 }  // namespace compat::detail
 
@@ -79,6 +97,21 @@ HRESULT WINAPI D3DXCreateTextureFromFileExW(LPDIRECT3DDEVICE9 device, LPCWSTR sr
     if (!texture) return D3DERR_INVALIDCALL;
     *texture = nullptr;
     if (!device || !srcFile) return D3DERR_INVALIDCALL;
+    // Uncompressed 24-bit pictures at their own size (every picture of the game) are decoded when drawn.
+    if (const std::optional<BmpLayout> layout = readBmpLayoutOfFile(srcFile);
+        layout && layout->bitCount == 24 && layout->compression == 0 &&
+        textureSize(width, static_cast<UINT>(layout->width)) == static_cast<UINT>(layout->width) &&
+        textureSize(height, static_cast<UINT>(layout->height)) == static_cast<UINT>(layout->height)) {
+        if (srcInfo) describe(layout->width, layout->height, layout->fileFormat, *srcInfo);
+        if (format == D3DFMT_UNKNOWN) format = colorKey != 0 ? D3DFMT_A8R8G8B8 : D3DFMT_X8R8G8B8;
+        Texture* created = Texture::create(*static_cast<Device*>(device), layout->width, layout->height,
+                                           decodedWhenDrawn(srcFile, colorKey), format, pool);
+        if (!created) return D3DERR_OUTOFVIDEOMEMORY;
+        created->picture().origin = srcFile;
+        created->picture().originKey = colorKey;
+        *texture = created;
+        return D3D_OK;
+    }
     Picture picture = loadBmpPicture(srcFile);
     if (!picture.pixels) return D3DXERR_INVALIDDATA;
     if (srcInfo) describe(picture.pixels->w, picture.pixels->h, picture.fileFormat, *srcInfo);

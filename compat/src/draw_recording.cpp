@@ -43,12 +43,13 @@ void recordDraw(DevicePicture& picture, const SDL_Rect& source, SDL_FPoint at, s
         drawn.colorKey = picture.originKey;
         drawn.width = picture.width();
         drawn.height = picture.height();
-        const SDL_Surface& pixels = *picture.plain();
-        for (int y = 0; y < pixels.h; ++y) {
-            const auto* row =
-                reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(pixels.pixels) +
-                                                       static_cast<std::ptrdiff_t>(y) * pixels.pitch);
-            drawn.pixels.insert(drawn.pixels.end(), row, row + pixels.w);
+        if (const SDL_Surface* pixels = picture.plain()) {
+            for (int y = 0; y < pixels->h; ++y) {
+                const auto* row =
+                    reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(pixels->pixels) +
+                                                           static_cast<std::ptrdiff_t>(y) * pixels->pitch);
+                drawn.pixels.insert(drawn.pixels.end(), row, row + pixels->w);
+            }
         }
         if (record.onPicture) record.onPicture(drawn);
     }

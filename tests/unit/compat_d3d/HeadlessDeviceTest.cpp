@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -307,7 +308,9 @@ TEST_F(HeadlessFrames, FadedFullScreenPictureBlendsWithWhatLiesUnder) {
 // at that alpha, pixel for pixel, as the faded picture over a cleared frame already is; see-through pixels
 // of the picture leave what lies under them.
 TEST_F(HeadlessFrames, FadedPictureOverDrawingIsSdlsBlendAtThatAlpha) {
-    const auto under = [](int x, int y) { return headless::argb((x * 7) % 256, (y * 3) % 256, (x + y) % 256); };
+    const auto under = [](int x, int y) {
+        return headless::argb((x * 7) % 256, (y * 3) % 256, (x + y) % 256);
+    };
     const auto top = [](int x, int y) {
         if (x % 97 == 3) return key;
         return headless::argb((x * 5 + y) % 256, 255 - y % 256, (x * y) % 256);
@@ -331,7 +334,8 @@ TEST_F(HeadlessFrames, FadedPictureOverDrawingIsSdlsBlendAtThatAlpha) {
     ASSERT_EQ(SDL_BlitSurface(faded, nullptr, expected, nullptr), 0);
 
     for (int frame = 0; frame < 2; ++frame) {
-        SCOPED_TRACE(frame);  // the second frame draws the same again, over the frame buffer kept from the first
+        SCOPED_TRACE(
+            frame);  // the second frame draws the same again, over the frame buffer kept from the first
         clear(headless::argb(96, 96, 96));
         draw(world, 0, 0);
         draw(overlay, 0, 0, D3DCOLOR_ARGB(200, 255, 255, 255));
@@ -348,4 +352,42 @@ TEST_F(HeadlessFrames, FadedPictureOverDrawingIsSdlsBlendAtThatAlpha) {
     }
     SDL_FreeSurface(expected);
     SDL_FreeSurface(faded);
+}
+
+// A picture file is read when first drawn, and given back when it has not been drawn for a while: what it
+// shows then is what its file holds when it is drawn again. A file that can no longer be read is drawn as
+// missing, and the rest of the frame is drawn.
+TEST_F(HeadlessFrames, PictureIsReadWhenDrawnAndAgainAfterAWhileUndrawn) {
+    const std::uint32_t grey = headless::argb(96, 96, 96);
+    IDirect3DTexture9* changing =
+        picture("changing.bmp", 8, 8, [](int, int) { return headless::argb(0, 0, 200); });
+    IDirect3DTexture9* steady =
+        picture("steady.bmp", 8, 8, [](int, int) { return headless::argb(0, 200, 0); });
+    // Changed before its first draw: the texture shows the file as it is when drawn.
+    headless::writeBmp(scratch.path() / "changing.bmp", 8, 8,
+                       [](int, int) { return headless::argb(200, 0, 0); });
+    const auto frame = [&](bool drawChanging) {
+        clear(grey);
+        if (drawChanging) draw(changing, 0, 0);
+        draw(steady, 20, 0);
+        present();
+    };
+    frame(true);
+    EXPECT_EQ(at(0, 0), headless::argb(200, 0, 0));
+    headless::writeBmp(scratch.path() / "changing.bmp", 8, 8,
+                       [](int, int) { return headless::argb(0, 0, 200); });
+    frame(true);
+    EXPECT_EQ(at(0, 0), headless::argb(200, 0, 0)) << "held while it is drawn";
+    for (int undrawn = 0; undrawn < 200; ++undrawn) frame(false);
+    frame(true);
+    EXPECT_EQ(at(0, 0), headless::argb(0, 0, 200)) << "read again after a while undrawn";
+
+    for (int undrawn = 0; undrawn < 200; ++undrawn) frame(false);
+    std::filesystem::remove(scratch.path() / "changing.bmp");
+    frame(true);
+    EXPECT_EQ(at(0, 0), grey);
+    EXPECT_EQ(at(20, 0), headless::argb(0, 200, 0));
+    D3DSURFACE_DESC desc{};
+    ASSERT_EQ(changing->GetLevelDesc(0, &desc), D3D_OK);
+    EXPECT_EQ(desc.Width, 8u);
 }
