@@ -15,8 +15,7 @@
 namespace {
 
 void startFresh(TestGame& t) {
-    t.game.levelLoaded = false;
-    t.game.changeState(Playing);
+    t.game.startNewGame();
 }
 
 // One frame of play with the player running right: input, collisions, sprites, snowballs, score line and the
@@ -54,8 +53,7 @@ void NewGameWithPictures(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        game->levelLoaded = false;
-        game->changeState(Playing);
+        game->startNewGame();
     }
     game->graphics->releaseAll();
 }

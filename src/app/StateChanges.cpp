@@ -34,6 +34,7 @@ void GameStateChanges::changeState(Game& game, GameState newState) {
     switch (newState) {
         case MainMenu:
             clearLevel(game);
+            game.levelLoaded = false;
             game.inGame = false;
             game.currentState = MainMenu;
             return;
@@ -77,4 +78,9 @@ void GameStateChanges::changeState(Game& game, GameState newState) {
             game.currentState = newState;
             return;
     }
+}
+
+void GameStateChanges::startNewGame(Game& game) {
+    game.levelLoaded = false;
+    changeState(game, Playing);
 }

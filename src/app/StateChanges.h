@@ -7,4 +7,5 @@
 class GameStateChanges : public StateChanges {
 public:
     void changeState(Game& game, GameState newState) override;
+    void startNewGame(Game& game) override;
 };

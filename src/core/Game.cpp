@@ -16,3 +16,7 @@ void Game::watch(PassObserver* observer) {
 void Game::changeState(GameState newState) {
     stateChanges->changeState(*this, newState);
 }
+
+void Game::startNewGame() {
+    stateChanges->startNewGame(*this);
+}

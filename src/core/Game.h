@@ -36,6 +36,8 @@ public:
 
     // Every change of state goes through here; it carries out the entry actions of the target state.
     void changeState(GameState newState);
+    // The change to Playing that starts a new game: the level is built anew even while one is loaded.
+    void startNewGame();
     // Runs frames until the state is Exiting, then releases the graphics.
     void runMainLoop();
     void writeToLog(std::wstring_view text);
@@ -46,8 +48,10 @@ public:
     void runPass();
 
     GameState currentState = MainMenu;
-    bool levelLoaded = false;  // level, snowballs and collision context built: entering Playing resumes
-    bool inGame = false;       // a game is under way: the menus shown are in-game menus
+    // Level, snowballs and collision context built: entering Playing resumes. Written by the state changes
+    // alone (entering MainMenu drops the level, startNewGame builds it anew).
+    bool levelLoaded = false;
+    bool inGame = false;  // a game is under way: the menus shown are in-game menus
     std::vector<Snowball> snowballs;
     std::unique_ptr<GameGraphics> graphics;
     std::unique_ptr<GameGui> gui;

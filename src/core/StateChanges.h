@@ -10,4 +10,6 @@ class StateChanges {
 public:
     virtual ~StateChanges() = default;
     virtual void changeState(Game& game, GameState newState) = 0;
+    // A change to Playing that builds the level anew, even while one is loaded.
+    virtual void startNewGame(Game& game) = 0;
 };

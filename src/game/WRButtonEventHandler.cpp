@@ -17,7 +17,6 @@ void WRButtonEventHandler::handleCommand(Game& game, const std::wstring& command
     if (command == L"Exit") {
         if (!confirmed(game, L"Are you sure you want to exit?", L"Are you sure?")) return;
         if (game.inGame) {
-            game.levelLoaded = false;
             game.changeState(MainMenu);
         } else {
             game.changeState(Exiting);
@@ -27,8 +26,7 @@ void WRButtonEventHandler::handleCommand(Game& game, const std::wstring& command
     } else if (command == L"New Game") {
         if (game.inGame && !confirmed(game, L"Are you sure you want to start a new game?", L"New Game?"))
             return;
-        game.levelLoaded = false;
-        game.changeState(Playing);
+        game.startNewGame();
     } else if (command == L"Controls") {
         game.changeState(ControlsScreen);
     } else if (command == L"Help") {
@@ -39,7 +37,6 @@ void WRButtonEventHandler::handleCommand(Game& game, const std::wstring& command
         if (game.inGame) {
             game.changeState(PausedMenu);
         } else {
-            game.levelLoaded = false;
             game.changeState(MainMenu);
         }
     }

@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/EventHandlers.h"
-#include "core/Game.h"
-#include "gui/GameGui.h"
-#include "gui/MenuNavigation.h"
 #include "platform/PictureArea.h"
 
 namespace {
@@ -28,7 +24,7 @@ LONG scaleToScreen(LONG position, LONG clientSize, LONG screenSize) {
 void WindowsGameInput::pollKeyboard() {
     const bool focused = hasFocus();
     const std::optional<XINPUT_GAMEPAD> pad = focused ? readPads() : std::nullopt;
-    padKeys.update(pad ? &*pad : nullptr, padOnMenu);
+    padKeys.update(pad ? &*pad : nullptr, menuShown);
     reading.focused = focused;
     reading.pad = pad ? PadReading{true, pad->wButtons, pad->sThumbLX, pad->sThumbLY} : PadReading{};
     for (int code = 0; code < 256; ++code) {
@@ -49,34 +45,7 @@ void WindowsGameInput::pollKeyboard() {
     }
 }
 
-void WindowsGameInput::processFrameInput(Game& game) {
-    const bool focused = hasFocus();
-    if (focusedBefore && !focused && keyHandler) keyHandler->focusLost(game);
-    focusedBefore = focused;
-    updateCursorPosition(game.gui->cursor.get());
-    padOnMenu = game.currentState != Playing;
-    pollKeyboard();
-    reading.pointerX = mousePoint.x;
-    reading.pointerY = mousePoint.y;
-    game.observers.inputRead(game, reading);
-    if (keyHandler) keyHandler->handleKeys(game);
-    navigateMenu(game, keyStates);
-    handleMouse(game);
-}
-
-void WindowsGameInput::handleMouse(Game& game) {
-    if (GuiScreen* screen = game.gui->screenAt(game.currentState)) {
-        // A pointer move or a click gives the menu back to the mouse.
-        if (pointerMoved || keyStates[VK_LBUTTON].pressedThisFrame) screen->dropHighlight();
-        screen->updateMouseOver(mousePoint.x, mousePoint.y);
-    }
-    if (leftButtonDownNow() && keyStates[VK_LBUTTON].pressedThisFrame) {
-        // The state is read again: the key handler may have changed it in this frame.
-        if (GuiScreen* screen = game.gui->screenAt(game.currentState)) screen->fireButtonCommand(game);
-    }
-}
-
-void WindowsGameInput::updateCursorPosition(GuiCursor* cursor) {
+void WindowsGameInput::updateCursorPosition() {
     POINT point{0, 0};
     GetCursorPos(&point);
     ScreenToClient(gameWindow, &point);
@@ -87,11 +56,7 @@ void WindowsGameInput::updateCursorPosition(GuiCursor* cursor) {
     const POINT before = mousePoint;
     mousePoint.x = std::clamp<LONG>(point.x, 0, screenWidth - 1);
     mousePoint.y = std::clamp<LONG>(point.y, 0, screenHeight - 1);
-    pointerMoved = mousePoint.x != before.x || mousePoint.y != before.y;
-    if (cursor) {
-        cursor->x = mousePoint.x;
-        cursor->y = mousePoint.y;
-    }
+    moved = mousePoint.x != before.x || mousePoint.y != before.y;
 }
 
 bool WindowsGameInput::leftButtonDownNow() const {

@@ -14,10 +14,7 @@ declare -A may_include=(
     [app]="core graphics world gui game platform app"
 )
 # Known arrows against the order, each with the change that takes it away. Keep this empty.
-declare -A tolerated=(
-    ["platform/WindowsGameInput.cpp gui/GameGui.h"]="the input steps move out of the platform"
-    ["platform/WindowsGameInput.cpp gui/MenuNavigation.h"]="the input steps move out of the platform"
-)
+declare -A tolerated=()
 
 failures=0
 fail() {

@@ -29,16 +29,22 @@ private:
     CallLog& log;
 };
 
-// Input whose key table a test sets directly; it runs the key handler and the GUI's mouse step as the
-// real service does, with the pointer where the test puts it.
+// Input whose key table a test sets directly, with the pointer where the test puts it; the game's own
+// input steps run on it, as on the real service.
 class FakeInput : public GameInput {
 public:
-    explicit FakeInput(CallLog& log) : log(log) {}
-    void pollKeyboard() override { log.push_back("pollKeyboard"); }
-    void processFrameInput(Game& game) override;
-    void handleMouse(Game& game) override;
+    // onFrame is run on the game given here.
+    explicit FakeInput(CallLog& log, Game* game = nullptr) : log(log), game(game) {}
+    void frameInputBegins() override { log.push_back("processFrameInput"); }
+    // The test's per-frame script is this fake's keyboard: it runs at the poll, before the key handler.
+    void pollKeyboard() override;
+    bool hasFocus() const override { return true; }
+    void updateCursorPosition() override;
+    ScreenPoint pointerPosition() const override { return {pointerX, pointerY}; }
+    bool pointerMoved() const override { return moved; }
     // The platform's answer, so that a test holds the button through the headless machine.
     bool leftButtonDownNow() const override;
+    bool clickedThisFrame() override;
 
     int pointerX = 0;
     int pointerY = 0;
@@ -47,6 +53,9 @@ public:
 
 private:
     CallLog& log;
+    Game* game = nullptr;
+    ScreenPoint lastRead;
+    bool moved = false;
 };
 
 class FakeTimer : public GameTimer {

@@ -5,7 +5,7 @@
 TestGame::TestGame(bool withStartUp) {
     auto fakeGraphics = std::make_unique<FakeGraphics>(game);
     auto fakeOS = std::make_unique<FakeOS>(calls);
-    auto fakeInput = std::make_unique<FakeInput>(calls);
+    auto fakeInput = std::make_unique<FakeInput>(calls, &game);
     auto fakeTimer = std::make_unique<FakeTimer>(calls);
     auto fakeSound = std::make_unique<FakeSound>();
     graphics = fakeGraphics.get();

@@ -151,3 +151,16 @@ TEST_F(MainLoop, ClicksOnSharedRowsGoToTheButtonAddedFirst) {
         EXPECT_EQ(compat::testing::shownMessageBoxes().size(), static_cast<std::size_t>(c.boxes));
     }
 }
+
+// The fakes run the game's own input steps: the menus' keys, and a pointer move giving the menu back to the
+// mouse, work on them as on the real service.
+TEST_F(MainLoop, TheFakesRunTheGamesInputSteps) {
+    GuiScreen& menu = *t.game.gui->screenAt(MainMenu);
+    t.input->keyStates[VK_DOWN] = KeyState{true, true, true};
+    t.runFrames(1);
+    EXPECT_TRUE(menu.hasHighlight());
+    t.input->keyStates[VK_DOWN] = KeyState{};
+    t.input->pointerX = 3;
+    t.runFrames(1);
+    EXPECT_FALSE(menu.hasHighlight());
+}

@@ -181,8 +181,7 @@ TEST_F(Collisions, TwoContactsInOneFrameLeaveOneGameOverPictureAndTwoButtons) {
 }
 
 TEST_F(Collisions, ANewGameGetsAContextOfItsOwn) {
-    t->game.levelLoaded = false;
-    t->game.changeState(Playing);
+    t->game.startNewGame();
     const CollisionContext& context = *t->game.collisionContext;
     EXPECT_EQ(context.player, &player());
     EXPECT_EQ(context.playerPhysics, &player().physics);

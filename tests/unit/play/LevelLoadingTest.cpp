@@ -196,8 +196,7 @@ TEST_F(LevelLoading, ASecondNewGameBuildsAnIdenticalWorld) {
     const auto paths = t->graphics->worldTextures().getTexturePaths();
     const std::size_t worldLoads = t->graphics->worldTextures().loadCalls.size();
     const std::size_t guiLoads = t->graphics->guiTextures().loadCalls.size();
-    t->game.levelLoaded = false;
-    t->game.changeState(Playing);
+    t->game.startNewGame();
     EXPECT_EQ(snapshot(), first);
     EXPECT_EQ(t->graphics->worldTextures().getTexturePaths(), paths);
     EXPECT_EQ(t->graphics->worldTextures().loadCalls.size(), worldLoads);

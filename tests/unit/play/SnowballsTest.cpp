@@ -45,8 +45,7 @@ TEST_F(Snowballs, FiftyOfTwoKindsStartBeyondTheLevel) {
 TEST_F(Snowballs, TheSameCalendarSecondGivesTheSameSpeeds) {
     setCalendarClock(fixedClock);
     auto speeds = [this] {
-        t->game.levelLoaded = false;
-        t->game.changeState(Playing);
+        t->game.startNewGame();
         std::vector<float> v;
         for (const Snowball& b : t->game.snowballs) v.push_back(b.physics->velocityX);
         return v;
