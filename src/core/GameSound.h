@@ -1,16 +1,15 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 #include <vector>
 
 // The effects of the game, in the order of their files in sounds/.
 enum class SoundEffect { Jump, Strike, Knock, GameOver, Highlight, Activate };
 inline constexpr std::size_t kSoundEffectCount = 6;
 // The names of the effects, as their files and the state dump give them.
-inline constexpr std::array<std::wstring_view, kSoundEffectCount> kSoundEffectNames = {
+inline constexpr std::array<const wchar_t*, kSoundEffectCount> kSoundEffectNames = {
     L"jump", L"strike", L"knock", L"game_over", L"highlight", L"activate"};
-inline std::wstring_view soundEffectName(SoundEffect effect) {
+inline const wchar_t* soundEffectName(SoundEffect effect) {
     return kSoundEffectNames[static_cast<std::size_t>(effect)];
 }
 

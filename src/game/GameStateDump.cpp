@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "core/Game.h"
+#include "core/GameSound.h"
 #include "core/GameTimer.h"
 #include "core/JsonWriter.h"
 #include "game/Snowballs.h"
@@ -153,6 +154,11 @@ std::string dumpGameState(const Game& game, std::uint32_t pass, const DrawnFrame
     json.key("scoreText").value(game.text->textItems.empty() ? L"" : game.text->textItems.front().text);
     json.key("messageBoxes");
     writeMessageBoxes(json, boxes);
+    // The effects the game started in this pass, by name; none while M has turned the sound off.
+    json.key("sounds").beginArray();
+    for (SoundEffect effect : game.sound->startedThisPass) json.value(soundEffectName(effect));
+    json.endArray();
+    json.key("soundOff").value(game.sound->isMuted());
     json.endObject();
     return json.text() + "\n";
 }

@@ -15,6 +15,7 @@ bool isInside(const std::filesystem::path& folder, const std::filesystem::path& 
 std::string* outputFileOf(EventAction& action) {
     if (auto* shot = std::get_if<ShotEvent>(&action)) return &shot->file;
     if (auto* dump = std::get_if<DumpEvent>(&action)) return &dump->file;
+    if (auto* audio = std::get_if<AudioEvent>(&action)) return &audio->file;
     return nullptr;
 }
 

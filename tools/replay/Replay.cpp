@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "ProcessMemory.h"
+#include "WaveOutput.h"
 #include "app/KivarroStartUp.h"
 #include "core/Game.h"
 #include "game/Snowballs.h"
@@ -51,6 +52,8 @@ int Replay::run() {
     compat::setHostMode(compat::HostMode::Headless);
     compat::testing::resetAll();
     compat::testing::injectDisplayModes(script.displayModes);
+    // Kept only when asked for: a long run of random play stays flat in memory.
+    compat::testing::captureSound(std::any_of(script.events.begin(), script.events.end(), holds<AudioEvent>));
     scriptedCalendarReadings = {script.calendarSeconds};
     setCalendarClock(scriptedCalendar);
     compat::testing::setUnscriptedMessageBoxHandler([this](const compat::testing::ShownMessageBox& box) {
@@ -71,7 +74,8 @@ int Replay::run() {
     theGame->stopWatching(this);
 
     for (const Event& event : script.events) {
-        if (event.pass > passCount && (holds<ShotEvent>(event) || holds<DumpEvent>(event))) {
+        if (event.pass > passCount &&
+            (holds<ShotEvent>(event) || holds<DumpEvent>(event) || holds<AudioEvent>(event))) {
             problemList.push_back("line " + std::to_string(event.line) + ": pass " +
                                   std::to_string(event.pass) + " never ran; the run ended after pass " +
                                   std::to_string(passCount));
@@ -182,6 +186,9 @@ void Replay::finishPass(std::uint32_t pass) {
             if (!compat::testing::savePresentedFrameBmp(shot->file)) {
                 problemList.push_back(passText(pass) + "no frame could be written to " + shot->file);
             }
+        } else if (const auto* audio = std::get_if<AudioEvent>(&action)) {
+            if (!writeWave(audio->file, compat::testing::capturedSound(), compat::testing::soundSampleRate()))
+                problemList.push_back(passText(pass) + "the sound could not be written to " + audio->file);
         } else if (std::holds_alternative<MemoryEvent>(action)) {
             if (const auto memory = residentMemory()) {
                 std::printf("pass %u: resident memory %ld KiB, peak %ld KiB\n", static_cast<unsigned>(pass),

@@ -157,12 +157,14 @@ private:
 }  // namespace
 
 std::optional<int> virtualKeyNamed(const std::string& name) {
-    static const std::map<std::string, int> names{
-        {"A", 'A'},          {"D", 'D'},          {"W", 'W'},
-        {"C", 'C'},          {"LEFT", VK_LEFT},   {"RIGHT", VK_RIGHT},
-        {"UP", VK_UP},       {"SPACE", VK_SPACE}, {"ESCAPE", VK_ESCAPE},
-        {"SHIFT", VK_SHIFT}, {"HOME", VK_HOME},   {"END", VK_END},
-        {"DOWN", VK_DOWN},   {"TAB", VK_TAB},     {"RETURN", VK_RETURN}};
+    static const std::map<std::string, int> names{{"A", 'A'},          {"D", 'D'},
+                                                  {"W", 'W'},          {"C", 'C'},
+                                                  {"M", 'M'},          {"LEFT", VK_LEFT},
+                                                  {"RIGHT", VK_RIGHT}, {"UP", VK_UP},
+                                                  {"SPACE", VK_SPACE}, {"ESCAPE", VK_ESCAPE},
+                                                  {"SHIFT", VK_SHIFT}, {"HOME", VK_HOME},
+                                                  {"END", VK_END},     {"DOWN", VK_DOWN},
+                                                  {"TAB", VK_TAB},     {"RETURN", VK_RETURN}};
     if (auto found = names.find(name); found != names.end()) return found->second;
     const auto number = parseNumber<int>(name);
     if (number && *number >= 0 && *number <= 255) return number;

@@ -47,6 +47,10 @@ struct ShotEvent {
 struct DumpEvent {
     std::string file;
 };
+// Everything the mixer mixed from the start of the run to the end of the pass, as a WAV file.
+struct AudioEvent {
+    std::string file;
+};
 
 // The test pad is plugged in or pulled out; it comes back with every button up and its stick centred.
 struct PadPlugEvent {
@@ -71,9 +75,10 @@ struct CalendarEvent {
     std::vector<std::time_t> readings;
 };
 
-using EventAction = std::variant<KeyEvent, PointerEvent, AnswerEvent, DeviceEvent, DeviceHookEvent,
-                                 FocusEvent, CloseEvent, StopEvent, ShotEvent, DumpEvent, PadPlugEvent,
-                                 PadButtonEvent, StickEvent, TimeEvent, CalendarEvent, MemoryEvent>;
+using EventAction =
+    std::variant<KeyEvent, PointerEvent, AnswerEvent, DeviceEvent, DeviceHookEvent, FocusEvent, CloseEvent,
+                 StopEvent, ShotEvent, DumpEvent, PadPlugEvent, PadButtonEvent, StickEvent, TimeEvent,
+                 CalendarEvent, MemoryEvent, AudioEvent>;
 
 struct Event {
     std::uint32_t pass;  // 1 ... maxPass
@@ -114,7 +119,7 @@ struct LineHelp {
 };
 std::vector<LineHelp> scriptLineHelp();
 
-// The virtual-key code of a key name (A D W C LEFT RIGHT UP DOWN SPACE ESCAPE SHIFT
+// The virtual-key code of a key name (A D W C M LEFT RIGHT UP DOWN SPACE ESCAPE SHIFT
 // HOME END TAB RETURN) or number 0..255.
 std::optional<int> virtualKeyNamed(const std::string& name);
 

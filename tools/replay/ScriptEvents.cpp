@@ -144,7 +144,8 @@ const std::vector<EventSyntax>& eventSyntaxes() {
     static const std::vector<EventSyntax> table{
         {"key",
          {{"key NAME down|up",
-           "press or release a key: A D W C LEFT RIGHT UP DOWN SPACE ESCAPE SHIFT HOME END TAB RETURN, or a "
+           "press or release a key: A D W C M LEFT RIGHT UP DOWN SPACE ESCAPE SHIFT HOME END TAB RETURN, or "
+           "a "
            "virtual-key code "
            "0..255"}},
          parseKey},
@@ -177,13 +178,18 @@ const std::vector<EventSyntax>& eventSyntaxes() {
          parseTime},
         {"clock",
          {{"clock SECONDS...",
-           "what the calendar reads in this pass, reading by reading, the last from then on (recorded play)"}},
+           "what the calendar reads in this pass, reading by reading, the last from then on (recorded "
+           "play)"}},
          parseCalendar},
         {"stop", {{"stop", "end the run after this pass"}}, parseBare<StopEvent>},
         {"shot", {{"shot FILE.bmp", "write this pass's frame as a BMP"}}, parseFile<ShotEvent>},
         {"dump",
          {{"dump FILE.json", "write the game's state after this pass as JSON"}},
          parseFile<DumpEvent>},
+        {"audio",
+         {{"audio FILE.wav",
+           "write everything mixed from the start of the run to the end of this pass as a WAV"}},
+         parseFile<AudioEvent>},
         {"memory",
          {{"memory", "print the process's resident memory after this pass, now and at its peak"}},
          parseBare<MemoryEvent>},

@@ -1,0 +1,158 @@
+// What the game sounds like, mixed headless by the virtual clock and written by the replay's audio line:
+// an effect where its pass is, the music looping without a seam, M silencing all, the same samples twice.
+#include <compat/testing.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ReplayHarness.h"
+#include "platform/WaveFile.h"
+
+namespace {
+
+using Samples = std::vector<std::int16_t>;
+
+Samples soundFile(const char* name) {
+    const WaveReading reading =
+        readWaveFile(std::wstring(L"sounds/") + std::wstring(name, name + std::strlen(name)));
+    if (!reading.sound) {
+        ADD_FAILURE() << name << " cannot be read";
+        return {};
+    }
+    const auto& bytes = reading.sound->samples;
+    Samples samples(bytes.size() / 2);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<std::int16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+    return samples;
+}
+
+Samples wavSamples(const std::string& path) {
+    const std::string bytes = readFile(path);
+    EXPECT_GE(bytes.size(), 44u);
+    EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+    Samples samples;
+    for (std::size_t at = 44; at + 1 < bytes.size(); at += 2)
+        samples.push_back(static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[at]) |
+                                                    (static_cast<std::uint8_t>(bytes[at + 1]) << 8)));
+    return samples;
+}
+
+// Runs a script, noting how many samples were mixed at the end of each pass.
+struct SoundRun {
+    explicit SoundRun(const std::string& text) {
+        replay::Replay run(scriptOf(text));
+        run.afterPass = [this](const Game&, const replay::FrameFacts&) {
+            mixedAtEndOf.push_back(compat::testing::capturedSound().size());
+        };
+        exitCode = run.run();
+        EXPECT_TRUE(run.problems().empty());
+    }
+    // Where pass n begins in the mixed samples.
+    std::size_t placeOfPass(std::size_t n) const { return n <= 1 ? 0 : mixedAtEndOf[n - 2]; }
+
+    int exitCode = -1;
+    std::vector<std::size_t> mixedAtEndOf;  // index 0: pass 1
+};
+
+// The start of the game in a script: Start clicked, the pointer taken off the buttons.
+const std::string kStartPlay = "1 pointer 512 350\n2 button left down\n3 button left up\n4 pointer 1000 20\n";
+
+// The offset in `mixed` within [from, to) where `effect` correlates best.
+std::size_t bestMatch(const Samples& mixed, const Samples& effect, std::size_t from, std::size_t to) {
+    std::size_t best = from;
+    double bestScore = -1e300;
+    for (std::size_t at = from; at < to && at + effect.size() <= mixed.size(); ++at) {
+        double score = 0;
+        for (std::size_t i = 0; i < effect.size(); i += 2) score += double(mixed[at + i]) * effect[i];
+        if (score > bestScore) {
+            bestScore = score;
+            best = at;
+        }
+    }
+    return best;
+}
+
+TEST(Sound, AJumpStartsItsSamplesAtItsPassAndNowhereElse) {
+    OutputFolder out;
+    const std::string withJump =
+        kStartPlay + "60 key SPACE down\n61 key SPACE up\n100 audio " + (out / "jump.wav") + "\n";
+    const std::string without = kStartPlay + "100 audio " + (out / "quiet.wav") + "\n";
+    const SoundRun jumping(withJump);
+    const SoundRun quiet(without);
+    ASSERT_EQ(jumping.exitCode, 0);
+    const Samples mixed = wavSamples(out / "jump.wav");
+    const Samples music = wavSamples(out / "quiet.wav");
+    const Samples jump = soundFile("jump.wav");
+    ASSERT_EQ(mixed.size(), music.size());
+    ASSERT_EQ(mixed.size(), jumping.mixedAtEndOf[99]);
+
+    // Found by correlation over the music, within one pass of pass 60's place.
+    const std::size_t place = jumping.placeOfPass(60);
+    const std::size_t passLength = jumping.mixedAtEndOf[59] - place;
+    const std::size_t found = bestMatch(mixed, jump, place - 22050 / 2, place + 22050 / 2);
+    EXPECT_LE(found > place ? found - place : place - found, passLength);
+
+    // Without the music under it: silence before the pass, then the jump's own samples exactly.
+    for (std::size_t i = 0; i < place; ++i) ASSERT_EQ(mixed[i], music[i]) << "at " << i;
+    for (std::size_t i = 0; i < jump.size(); ++i)
+        ASSERT_NEAR(mixed[place + i] - music[place + i], jump[i], 1) << "at " << i;
+    for (std::size_t i = place + jump.size(); i < mixed.size(); ++i)
+        ASSERT_EQ(mixed[i], music[i]) << "at " << i;
+}
+
+TEST(Sound, TheMenuMusicLoopsWithoutASeam) {
+    OutputFolder out;
+    // The pointer off every button: nothing but the music, for more than two rounds of it.
+    const SoundRun menu("1 pointer 1000 20\n800 audio " + out / "menu.wav" + "\n");
+    const Samples mixed = wavSamples(out / "menu.wav");
+    const Samples loop = soundFile("menu_music.wav");
+    ASSERT_GT(mixed.size(), 2 * loop.size() + 1000);
+    for (std::size_t i = 0; i < mixed.size(); ++i) ASSERT_EQ(mixed[i], loop[i % loop.size()]) << "at " << i;
+}
+
+TEST(Sound, MSilencesEverythingUntilPressedAgain) {
+    OutputFolder out;
+    const SoundRun run(kStartPlay + "40 key M down\n41 key M up\n50 key SPACE down\n51 key SPACE up\n" +
+                       "60 dump " + out / "off.json" + "\n80 key M down\n81 key M up\n100 audio " +
+                       out / "all.wav" + "\n");
+    const Samples mixed = wavSamples(out / "all.wav");
+    const std::size_t off = run.placeOfPass(41);  // the pass after M, once the mixer has let go of the music
+    const std::size_t on = run.placeOfPass(80);
+    int loudBefore = 0;
+    for (std::size_t i = off - 4410; i < off - 1; ++i)
+        loudBefore = std::max(loudBefore, std::abs(int{mixed[i]}));
+    EXPECT_GT(loudBefore, 500);
+    for (std::size_t i = off; i < on; ++i) ASSERT_EQ(mixed[i], 0) << "at " << i;
+    int loudAfter = 0;
+    for (std::size_t i = on; i < mixed.size(); ++i) loudAfter = std::max(loudAfter, std::abs(int{mixed[i]}));
+    EXPECT_GT(loudAfter, 500);
+    const std::string dump = readFile(out / "off.json");
+    EXPECT_NE(dump.find("\"soundOff\":true"), std::string::npos) << dump;
+}
+
+TEST(Sound, TheDumpListsTheEffectsOfItsPass) {
+    OutputFolder out;
+    const SoundRun run(kStartPlay + "60 key SPACE down\n60 dump " + out / "jump.json" + "\n61 dump " +
+                       out / "after.json" + "\n");
+    EXPECT_NE(readFile(out / "jump.json").find("\"sounds\":[\"jump\"]"), std::string::npos);
+    EXPECT_NE(readFile(out / "after.json").find("\"sounds\":[]"), std::string::npos);
+}
+
+TEST(Sound, TheSameScriptGivesTheSameSamplesTwice) {
+    OutputFolder out;
+    const std::string script =
+        kStartPlay + "20 key D down\n30 key SPACE down\n31 key SPACE up\n" +
+        "35 button left down\n36 button left up\n60 key ESCAPE down\n61 key ESCAPE up\n";
+    SoundRun first(script + "90 audio " + out / "first.wav" + "\n");
+    SoundRun second(script + "90 audio " + out / "second.wav" + "\n");
+    const std::string a = readFile(out / "first.wav");
+    ASSERT_GT(a.size(), 44u + 22050u);
+    EXPECT_TRUE(a == readFile(out / "second.wav"));
+}
+
+}  // namespace
