@@ -81,6 +81,7 @@ std::wstring usageText(const std::wstring& logPlace) {
         L"  Return, Space       in the menus, press the highlighted button\n"
         L"  Home, End           raise or lower the frame rate\n"
         L"  Shift+C             switch between the two cursors\n"
+        L"  M                   every sound off, and on again\n"
         L"  F11, Alt+Enter      full screen and back\n"
         L"\nGamepad (any controller SDL knows, up to four acting as one):\n"
         L"  in play             the d-pad or the left stick runs, A or d-pad Up jumps, X or B strikes, Start\n"

@@ -46,7 +46,7 @@ TEST(CommandLineText, TheUnknownOptionIsNamedAndTheUsageSaysTheKeysAndTheLog) {
     // Every option and every key the game reads, the menus' and the pad's too.
     for (const wchar_t* part :
          {L"-h, --help", L"--version", L"--fullscreen", L"--record FILE", L"Escape", L"F11", L"Alt+Enter",
-          L"Space", L"Return", L"Tab", L"Shift+Tab", L"Up, Down", L"Home, End", L"Shift+C", L"Gamepad",
+          L"Space", L"Return", L"Tab", L"Shift+Tab", L"Up, Down", L"Home, End", L"Shift+C", L"  M  ", L"Gamepad",
           L"d-pad", L"left stick", L"Start", L"/some/where/DebugOutput.txt"}) {
         EXPECT_NE(usage.find(part), std::wstring::npos) << part;
     }

@@ -138,6 +138,8 @@ Canvas drawHelpScreen(TextRenderer& text) {
         "",
         "Small snowballs roll along the snow;",
         "big ones fly at jumping height.",
+        "",
+        "M turns the sound off and on.",
     };
     int y = 150;
     for (const std::string& line : lines) {
