@@ -11,8 +11,8 @@
 namespace {
 
 // The target screen forgets which button the cursor was over; a missing screen is skipped.
-void resetMouseOver(Game& game, GameState state) {
-    if (GuiScreen* screen = game.gui->screenAt(state)) screen->updateMouseOver(0, 0);
+void resetMouseOver(GameGui& gui, GameState state) {
+    if (GuiScreen* screen = gui.screenAt(state)) screen->updateMouseOver(0, 0);
 }
 
 // The world drops its sprites; the snowball list and the collision context refer to them, so they let go of
@@ -56,13 +56,13 @@ void GameStateChanges::changeState(Game& game, GameState newState) {
                 game.sound->rewindMusic(Music::Play);  // a new game's music starts at its beginning
                 game.snowballs = createSnowballs(game);
                 game.collisionContext = createCollisionContext(game);
-                resetMouseOver(game, Playing);
+                resetMouseOver(*game.gui, Playing);
                 game.levelLoaded = true;
                 game.inGame = true;
                 game.currentState = Playing;
                 return;
             }
-            resetMouseOver(game, Playing);
+            resetMouseOver(*game.gui, Playing);
             game.inGame = true;
             game.currentState = Playing;
             return;
@@ -71,7 +71,7 @@ void GameStateChanges::changeState(Game& game, GameState newState) {
         case AboutScreen:
         case PausedMenu:
         case GameOver:
-            resetMouseOver(game, newState);
+            resetMouseOver(*game.gui, newState);
             game.currentState = newState;
             return;
         default:

@@ -1,9 +1,9 @@
 #include "game/AskPlayer.h"
 
-#include "core/Game.h"
+#include "core/PassObserver.h"
 
-int askPlayer(Game& game, const wchar_t* text, const wchar_t* caption, UINT style) {
+int askPlayer(const PassObservers& observers, const wchar_t* text, const wchar_t* caption, UINT style) {
     const int answer = MessageBoxW(GetActiveWindow(), text, caption, style);
-    game.observers.boxAnswered(AnsweredBox{caption, text, style, answer});
+    observers.boxAnswered(AnsweredBox{caption, text, style, answer});
     return answer;
 }

@@ -2,10 +2,10 @@
 
 #include <windows.h>
 
-#include "core/Game.h"
+#include "core/DebugLog.h"
 #include "game/AskPlayer.h"
 
-void reportLevelError(Game& game, const std::wstring& text) {
-    game.writeToLog(L"\n" + text);
-    askPlayer(game, text.c_str(), L"Kivarro: the level cannot be played", MB_OK | MB_ICONERROR);
+void LevelErrorReport::operator()(const std::wstring& text) const {
+    log.write(L"\n" + text);
+    askPlayer(observers, text.c_str(), L"Kivarro: the level cannot be played", MB_OK | MB_ICONERROR);
 }

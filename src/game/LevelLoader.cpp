@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/CopyWideText.h"
+#include "core/DebugLog.h"
 #include "core/Game.h"
 #include "game/LevelErrorReport.h"
 #include "game/LevelLimits.h"
@@ -57,12 +58,12 @@ struct LevelPlan {
 };
 
 // Checks one setup value against its range; the message names the file, the value and the range.
-bool inRange(Game& game, const std::wstring& file, const wchar_t* what, std::int32_t value,
-             std::int32_t lowest, std::int32_t highest, const wchar_t* unit) {
+bool inRange(const LevelErrorReport& reportLevelError, const std::wstring& file, const wchar_t* what,
+             std::int32_t value, std::int32_t lowest, std::int32_t highest, const wchar_t* unit) {
     if (value >= lowest && value <= highest) return true;
-    reportLevelError(game, L"The level setup file " + quoted(file) + L" gives " + what + L" as " +
-                               std::to_wstring(value) + L". It must be between " + std::to_wstring(lowest) +
-                               L" and " + std::to_wstring(highest) + L" " + unit + L".");
+    reportLevelError(L"The level setup file " + quoted(file) + L" gives " + what + L" as " +
+                     std::to_wstring(value) + L". It must be between " + std::to_wstring(lowest) + L" and " +
+                     std::to_wstring(highest) + L" " + unit + L".");
     return false;
 }
 
@@ -72,76 +73,79 @@ std::wstring shortfall(const DesignFile& design) {
     return L" holds only " + std::to_wstring(design.values.size()) + L" values.";
 }
 
-bool readPlan(Game& game, const std::wstring& file, const DesignFile& design, LevelPlan& plan) {
+bool readPlan(const LevelErrorReport& reportLevelError, const std::wstring& file, const DesignFile& design,
+              LevelPlan& plan) {
     using namespace levelLimits;
     const std::vector<std::int32_t>& setup = design.values;
     if (setup.size() < setupValueCount) {
         reportLevelError(
-            game,
             L"The level setup file " + quoted(file) + shortfall(design) +
-                L" It needs 8: world width, world height, background columns, background rows, background "
-                L"tile width, background tile height, floor tile width, floor tile height.");
+            L" It needs 8: world width, world height, background columns, background rows, background "
+            L"tile width, background tile height, floor tile width, floor tile height.");
         return false;
     }
     plan = LevelPlan{setup[0], setup[1], setup[2], setup[3], setup[4], setup[5], setup[6], setup[7]};
-    if (!inRange(game, file, L"the world width", plan.worldWidth, 1, maxWorldWidth, L"pixels") ||
-        !inRange(game, file, L"the world height", plan.worldHeight, 1, maxWorldHeight, L"pixels") ||
+    if (!inRange(reportLevelError, file, L"the world width", plan.worldWidth, 1, maxWorldWidth, L"pixels") ||
+        !inRange(reportLevelError, file, L"the world height", plan.worldHeight, 1, maxWorldHeight,
+                 L"pixels") ||
         // A background grid may be smaller than the world, down to none at all.
-        !inRange(game, file, L"the number of background columns", plan.backgroundColumns, 0, maxGridSide,
-                 L"tiles") ||
-        !inRange(game, file, L"the number of background rows", plan.backgroundRows, 0, maxGridSide,
-                 L"tiles") ||
-        !inRange(game, file, L"the background tile width", plan.backgroundTileWidth, 1, maxTileSize,
+        !inRange(reportLevelError, file, L"the number of background columns", plan.backgroundColumns, 0,
+                 maxGridSide, L"tiles") ||
+        !inRange(reportLevelError, file, L"the number of background rows", plan.backgroundRows, 0,
+                 maxGridSide, L"tiles") ||
+        !inRange(reportLevelError, file, L"the background tile width", plan.backgroundTileWidth, 1,
+                 maxTileSize, L"pixels") ||
+        !inRange(reportLevelError, file, L"the background tile height", plan.backgroundTileHeight, 1,
+                 maxTileSize, L"pixels") ||
+        !inRange(reportLevelError, file, L"the floor tile width", plan.floorTileWidth, 1, maxTileSize,
                  L"pixels") ||
-        !inRange(game, file, L"the background tile height", plan.backgroundTileHeight, 1, maxTileSize,
-                 L"pixels") ||
-        !inRange(game, file, L"the floor tile width", plan.floorTileWidth, 1, maxTileSize, L"pixels") ||
-        !inRange(game, file, L"the floor tile height", plan.floorTileHeight, 1, maxTileSize, L"pixels")) {
+        !inRange(reportLevelError, file, L"the floor tile height", plan.floorTileHeight, 1, maxTileSize,
+                 L"pixels")) {
         return false;
     }
     if (plan.backgroundCells() > maxGridCells) {
-        reportLevelError(game, L"The level setup file " + quoted(file) + L" asks for a background grid of " +
-                                   std::to_wstring(plan.backgroundColumns) + L" x " +
-                                   std::to_wstring(plan.backgroundRows) + L" tiles. At most " +
-                                   std::to_wstring(maxGridCells) + L" background tiles are allowed.");
+        reportLevelError(L"The level setup file " + quoted(file) + L" asks for a background grid of " +
+                         std::to_wstring(plan.backgroundColumns) + L" x " +
+                         std::to_wstring(plan.backgroundRows) + L" tiles. At most " +
+                         std::to_wstring(maxGridCells) + L" background tiles are allowed.");
         return false;
     }
     if (plan.floorCells() > maxGridCells) {
-        reportLevelError(game, L"The level setup file " + quoted(file) + L" gives a floor grid of " +
-                                   std::to_wstring(plan.floorColumns()) + L" x " +
-                                   std::to_wstring(plan.floorRows()) +
-                                   L" tiles (world size divided by floor tile size). At most " +
-                                   std::to_wstring(maxGridCells) + L" floor tiles are allowed.");
+        reportLevelError(L"The level setup file " + quoted(file) + L" gives a floor grid of " +
+                         std::to_wstring(plan.floorColumns()) + L" x " + std::to_wstring(plan.floorRows()) +
+                         L" tiles (world size divided by floor tile size). At most " +
+                         std::to_wstring(maxGridCells) + L" floor tiles are allowed.");
         return false;
     }
     return true;
 }
 
-bool holdsGrid(Game& game, const std::wstring& file, const wchar_t* grid, const DesignFile& design,
-               std::int32_t columns, std::int32_t rows) {
+bool holdsGrid(const LevelErrorReport& reportLevelError, const std::wstring& file, const wchar_t* grid,
+               const DesignFile& design, std::int32_t columns, std::int32_t rows) {
     const std::int64_t needed = std::int64_t{columns} * rows;
     if (static_cast<std::int64_t>(design.values.size()) >= needed) return true;
-    reportLevelError(game, L"The level design file " + quoted(file) + shortfall(design) + L" The " + grid +
-                               L" grid of " + std::to_wstring(columns) + L" x " + std::to_wstring(rows) +
-                               L" tiles needs " + std::to_wstring(needed) + L".");
+    reportLevelError(L"The level design file " + quoted(file) + shortfall(design) + L" The " + grid +
+                     L" grid of " + std::to_wstring(columns) + L" x " + std::to_wstring(rows) +
+                     L" tiles needs " + std::to_wstring(needed) + L".");
     return false;
 }
 
 // Background cells name a world picture directly, any of them: a designer may tile the sky with snow. Only an
 // id that no picture holds is refused. Checked once the player's frames are registered too, so that the first
 // game and every later one accept the same cells.
-bool holdsWorldPictures(Game& game, const std::wstring& file, const std::vector<std::int32_t>& values,
-                        std::int32_t columns, std::int32_t rows, std::int32_t pictureCount) {
+bool holdsWorldPictures(const LevelErrorReport& reportLevelError, const std::wstring& file,
+                        const std::vector<std::int32_t>& values, std::int32_t columns, std::int32_t rows,
+                        std::int32_t pictureCount) {
     for (std::int32_t row = 0; row < rows; ++row) {
         for (std::int32_t column = 0; column < columns; ++column) {
             const std::int32_t value = values[static_cast<std::size_t>(row) * columns + column];
             if (value >= 0 && value < pictureCount) continue;
-            reportLevelError(game, L"The level design file " + quoted(file) + L" holds " +
-                                       std::to_wstring(value) + L" in row " + std::to_wstring(row + 1) +
-                                       L", column " + std::to_wstring(column + 1) +
-                                       L" of the background grid, which names no world picture. A background "
-                                       L"cell must be a world picture's id, 0 to " +
-                                       std::to_wstring(pictureCount - 1) + L".");
+            reportLevelError(L"The level design file " + quoted(file) + L" holds " + std::to_wstring(value) +
+                             L" in row " + std::to_wstring(row + 1) + L", column " +
+                             std::to_wstring(column + 1) +
+                             L" of the background grid, which names no world picture. A background "
+                             L"cell must be a world picture's id, 0 to " +
+                             std::to_wstring(pictureCount - 1) + L".");
             return false;
         }
     }
@@ -149,14 +153,15 @@ bool holdsWorldPictures(Game& game, const std::wstring& file, const std::vector<
 }
 
 // The level is played without these pictures (they keep no id and draw nothing); the log names each.
-void logUnreadablePictures(Game& game, TextureManager& textures) {
+void logUnreadablePictures(DebugLog& log, TextureManager& textures) {
     for (const std::wstring& path : textures.takeUnreadablePaths())
-        game.writeToLog(L"\nThe picture " + quoted(path) + L" cannot be read; the game goes on without it.");
+        log.write(L"\nThe picture " + quoted(path) + L" cannot be read; the game goes on without it.");
 }
 
 }  // namespace
 
 bool loadLevel(Game& game) {
+    const LevelErrorReport reportLevelError(*game.debugLog, game.observers);
     GameWorld& world = *game.world;
     world.viewport.width = 1024;
     world.viewport.height = 767;
@@ -173,9 +178,9 @@ bool loadLevel(Game& game) {
         ids[i] = worldTextures.loadTextureOnce(copyWideText(worldPictures[i]));
         if (ids[i] != static_cast<std::int32_t>(i)) {
             // Every later picture would get another id than the design files and the snowballs expect.
-            reportLevelError(game, L"The level picture " + quoted(worldPictures[i]) +
-                                       (ids[i] < 0 ? L" cannot be read." : L" did not get its fixed place.") +
-                                       L" The level needs all nine world pictures.");
+            reportLevelError(L"The level picture " + quoted(worldPictures[i]) +
+                             (ids[i] < 0 ? L" cannot be read." : L" did not get its fixed place.") +
+                             L" The level needs all nine world pictures.");
             return false;
         }
     }
@@ -183,16 +188,16 @@ bool loadLevel(Game& game) {
     const std::int32_t iceId = ids[iceCode];
     const std::int32_t blankId = ids[blankCode];
     guiTextures.loadTextureOnce(copyWideText(L"textures/gui/overlays/Game_Over.bmp"));
-    logUnreadablePictures(game, guiTextures);
+    logUnreadablePictures(*game.debugLog, guiTextures);
 
     if (world.levelFiles.size() < 3) {
-        reportLevelError(game, L"The level needs three design files (setup, background, floor), but only " +
-                                   std::to_wstring(world.levelFiles.size()) + L" are registered.");
+        reportLevelError(L"The level needs three design files (setup, background, floor), but only " +
+                         std::to_wstring(world.levelFiles.size()) + L" are registered.");
         return false;
     }
     if (world.currentLevel != 1) {
-        reportLevelError(game, L"Level " + std::to_wstring(world.currentLevel) +
-                                   L" does not exist; only level 1 can be played.");
+        reportLevelError(L"Level " + std::to_wstring(world.currentLevel) +
+                         L" does not exist; only level 1 can be played.");
         return false;
     }
     const DesignFile setup = readDesignFile(world.levelFiles[0]);
@@ -202,10 +207,11 @@ bool loadLevel(Game& game) {
     const std::vector<std::int32_t>& floor = floorFile.values;
 
     LevelPlan plan;
-    if (!readPlan(game, world.levelFiles[0], setup, plan) ||
-        !holdsGrid(game, world.levelFiles[1], L"background", backgroundFile, plan.backgroundColumns,
-                   plan.backgroundRows) ||
-        !holdsGrid(game, world.levelFiles[2], L"floor", floorFile, plan.floorColumns(), plan.floorRows())) {
+    if (!readPlan(reportLevelError, world.levelFiles[0], setup, plan) ||
+        !holdsGrid(reportLevelError, world.levelFiles[1], L"background", backgroundFile,
+                   plan.backgroundColumns, plan.backgroundRows) ||
+        !holdsGrid(reportLevelError, world.levelFiles[2], L"floor", floorFile, plan.floorColumns(),
+                   plan.floorRows())) {
         return false;
     }
 
@@ -241,9 +247,9 @@ bool loadLevel(Game& game) {
     world.layers.push_back(std::move(floorLayer));
 
     createPlayer(game);
-    logUnreadablePictures(game, worldTextures);
+    logUnreadablePictures(*game.debugLog, worldTextures);
     // A refused level is cleared by the caller's return to the main menu.
-    return holdsWorldPictures(game, world.levelFiles[1], background, plan.backgroundColumns,
+    return holdsWorldPictures(reportLevelError, world.levelFiles[1], background, plan.backgroundColumns,
                               plan.backgroundRows,
                               static_cast<std::int32_t>(worldTextures.getTexturePaths().size()));
 }

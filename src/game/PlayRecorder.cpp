@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/DebugLog.h"
 #include "core/Game.h"
 #include "game/GameStateDump.h"
 #include "game/Snowballs.h"
@@ -46,9 +47,9 @@ std::string words(std::initializer_list<std::string_view> parts) {
     return joined;
 }
 
-void reportRecordingFault(Game& game, const std::wstring& text) {
+void reportRecordingFault(DebugLog& log, const std::wstring& text) {
     std::fprintf(stderr, "Kivarro: %ls\n", text.c_str());
-    game.writeToLog(L"\n" + text);
+    log.write(L"\n" + text);
 }
 
 }  // namespace
@@ -172,9 +173,10 @@ void PlayRecorder::stopRecording(Game& game) {
     script.close();
     std::error_code error;
     std::filesystem::resize_file(scriptFile, wholeBytes, error);
-    reportRecordingFault(game, L"The recording stops at pass " + std::to_wstring(pass) + L": " +
-                                   scriptFile.wstring() +
-                                   L" cannot be written (is the disk full?). The passes before it replay.");
+    reportRecordingFault(*game.debugLog,
+                         L"The recording stops at pass " + std::to_wstring(pass) + L": " +
+                             scriptFile.wstring() +
+                             L" cannot be written (is the disk full?). The passes before it replay.");
 }
 
 bool PlayRecorder::finish(const Game& game) {
@@ -202,7 +204,7 @@ int runRecorded(Game& game, const std::filesystem::path& scriptFile) {
     PlayRecorder recorder(scriptFile);
     if (!recorder.isOpen()) {
         reportRecordingFault(
-            game, L"The play cannot be recorded: " + scriptFile.wstring() + L" cannot be written.");
+            *game.debugLog, L"The play cannot be recorded: " + scriptFile.wstring() + L" cannot be written.");
         return 1;
     }
     game.watch(&recorder);
@@ -210,6 +212,7 @@ int runRecorded(Game& game, const std::filesystem::path& scriptFile) {
     game.stopWatching(&recorder);
     if (recorder.finish(game)) return 0;
     if (recorder.stoppedEarly()) return 1;  // told when it stopped
-    reportRecordingFault(game, L"The recording in " + scriptFile.wstring() + L" could not be finished.");
+    reportRecordingFault(*game.debugLog,
+                         L"The recording in " + scriptFile.wstring() + L" could not be finished.");
     return 1;
 }

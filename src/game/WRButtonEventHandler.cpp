@@ -8,7 +8,7 @@
 
 namespace {
 bool confirmed(Game& game, const wchar_t* text, const wchar_t* caption) {
-    return askPlayer(game, text, caption, MB_YESNO) == IDYES;
+    return askPlayer(game.observers, text, caption, MB_YESNO) == IDYES;
 }
 }  // namespace
 

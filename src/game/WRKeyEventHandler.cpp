@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/CopyWideText.h"
+#include "core/DebugLog.h"
 #include "core/Game.h"
 #include "core/GameInput.h"
 #include "core/GameSound.h"
@@ -46,10 +47,10 @@ bool strikeClicked(const GameInput& input, const Keys& keys) {
 }
 
 // The viewport follows the running player character, one pixel short of the level's far edges.
-void scrollViewport(Game& game, const PhysicalProperties& physics, float runSpeed) {
-    Viewport& view = game.world->viewport;
-    const std::int32_t width = game.world->worldWidth;
-    const std::int32_t height = game.world->worldHeight;
+void scrollViewport(GameWorld& world, const PhysicalProperties& physics, float runSpeed) {
+    Viewport& view = world.viewport;
+    const std::int32_t width = world.worldWidth;
+    const std::int32_t height = world.worldHeight;
     view.x += static_cast<std::int32_t>(physics.velocityX + runSpeed);
     if (view.x < 0) {
         view.x = 0;
@@ -120,27 +121,25 @@ void steerPlayer(Game& game, AnimatedSprite& player, const Keys& keys) {
     if (keys.pressed(VK_ESCAPE)) buildInGameMenu(game);
 
     if (moving) {
-        scrollViewport(game, physics, runSpeed);
+        scrollViewport(*game.world, physics, runSpeed);
     } else {
         player.frameIndex = 0;
         player.currentState = player.facingRight ? standingRight : standingLeft;
     }
 }
 
-void switchCursor(Game& game) {
-    if (!game.gui->cursor) return;
-    const TextureManager& textures = game.graphics->guiTextureManager();
+void switchCursor(GuiCursor* shown, const TextureManager& textures) {
+    if (!shown) return;
     const std::int32_t sword = textures.getTextureId(L"textures/gui/cursor/sword_cursor.bmp");
     const std::int32_t redSword = textures.getTextureId(L"textures/gui/cursor/red_sword_cursor.bmp");
-    GuiCursor& cursor = *game.gui->cursor;
+    GuiCursor& cursor = *shown;
     cursor.activeTextureId = cursor.activeTextureId == sword ? redSword : sword;
 }
 
 // M: every sound off, or on again, in any state.
-void toggleSound(Game& game) {
-    GameSound& sound = *game.sound;
+void toggleSound(GameSound& sound, DebugLog& log) {
     sound.setMuted(!sound.isMuted());
-    game.writeToLog(sound.isMuted() ? L"\nSound off (M)." : L"\nSound on (M).");
+    log.write(sound.isMuted() ? L"\nSound off (M)." : L"\nSound on (M).");
 }
 
 void changeFrameRate(GameTimer& timer, const Keys& keys) {
@@ -172,8 +171,9 @@ void WRKeyEventHandler::handleKeys(Game& game) {
         game.changeState(Playing);
     }
 
-    if (keys.pressed(keyC) && keys.down(VK_SHIFT)) switchCursor(game);
-    if (keys.pressed(keyM)) toggleSound(game);
+    if (keys.pressed(keyC) && keys.down(VK_SHIFT))
+        switchCursor(game.gui->cursor.get(), game.graphics->guiTextureManager());
+    if (keys.pressed(keyM)) toggleSound(*game.sound, *game.debugLog);
     changeFrameRate(*game.timer, keys);
 }
 

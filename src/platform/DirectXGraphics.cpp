@@ -164,7 +164,7 @@ void DirectXGraphics::drawFrame(Game& game) {
         if (spriteHandler) {
             spriteHandler->Begin(D3DXSPRITE_ALPHABLEND);
             usePointFiltering(*graphicsDevice);
-            drawWorldRenderList(game);
+            drawWorldRenderList(game.world->viewport);
             drawGuiRenderList();
             renderText(*game.text);
             if (FAILED(spriteHandler->End())) game.writeToLog(L"\nspriteHandler->End(): FAILED");
@@ -195,8 +195,7 @@ HRESULT DirectXGraphics::drawTexture(IDirect3DTexture9* texture, const RECT* sou
     return spriteHandler->Draw(texture, source, nullptr, &position, D3DCOLOR_ARGB(opacity, 255, 255, 255));
 }
 
-void DirectXGraphics::drawWorldRenderList(Game& game) {
-    const Viewport& viewport = game.world->viewport;
+void DirectXGraphics::drawWorldRenderList(const Viewport& viewport) {
     RenderList& list = worldRenderList();
     list.resetIterator();
     while (list.hasNext()) {

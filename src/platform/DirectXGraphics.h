@@ -12,6 +12,7 @@
 #include "platform/ComOwner.h"
 
 class DirectXTextureManager;
+struct Viewport;
 
 // Drawing with Direct3D 9: the device for the game window, one alpha-blended sprite batch per frame for the
 // world list, the GUI list and the text, and the recovery of a lost device.
@@ -55,7 +56,7 @@ public:
 private:
     std::vector<D3DDISPLAYMODE> collectDisplayModes();
     HRESULT createGraphicsDevice();
-    void drawWorldRenderList(Game& game);
+    void drawWorldRenderList(const Viewport& viewport);
     void drawGuiRenderList();
     // A windowed frame goes into the picture's 4 : 3 area of the client area, the rest black.
     HRESULT presentFrame();
