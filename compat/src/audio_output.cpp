@@ -11,8 +11,9 @@
 namespace compat::detail {
 namespace {
 
-// Small blocks keep an effect's delay short: 512 samples are 23 ms.
-constexpr Uint16 kDeviceBlockSamples = 512;
+// Small blocks keep an effect's delay short: 256 samples are 11.6 ms, and an effect waits at most for the
+// block being mixed and the one queued before it.
+constexpr Uint16 kDeviceBlockSamples = 256;
 
 class SdlAudioOutput final : public AudioOutput {
 public:
