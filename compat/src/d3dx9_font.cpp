@@ -154,12 +154,23 @@ HRESULT WINAPI D3DXCreateFontW(LPDIRECT3DDEVICE9 device, INT height, UINT, UINT 
     if (compat::hostMode() == compat::HostMode::Headless && headlessDisplay().failFontCreation) {
         return D3DERR_NOTAVAILABLE;
     }
-    const std::string file =
-        findFontFile(toUtf8(faceName), pitchAndFamily, weight >= FW_SEMIBOLD, italic != FALSE);
-    if (file.empty()) return D3DERR_NOTAVAILABLE;
+    const FontRequest request{faceName ? toUtf8(faceName) : std::string(), pitchAndFamily,
+                              weight >= FW_SEMIBOLD, italic != FALSE};
     if (TTF_Init() != 0) return D3DERR_NOTAVAILABLE;
     // A negative height is the character height without the internal leading: the em size.
-    TTF_Font* face = TTF_OpenFont(file.c_str(), height < 0 ? -height : height);
+    const auto open = [&](const std::string& file) {
+        return TTF_OpenFont(file.c_str(), height < 0 ? -height : height);
+    };
+    TTF_Font* face = nullptr;
+    for (const std::string& file : likelyFontFiles(request)) {
+        if ((face = open(file))) break;
+    }
+    if (!face) {
+        const std::string file = findFontFile(request);
+        if (!file.empty()) face = open(file);
+        // Tests and the replay leave the user's cache folder alone.
+        if (face && compat::hostMode() == compat::HostMode::Window) rememberFontFile(request, file);
+    }
     if (!face) {
         TTF_Quit();
         return D3DERR_NOTAVAILABLE;

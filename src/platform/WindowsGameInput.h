@@ -39,7 +39,8 @@ private:
     bool moved = false;  // in game pixels, since the previous frame
     GamepadKeys padKeys;
     // Asking for a controller that is not there is slow on Windows: an empty index is asked again only
-    // every padRetryFrames frames.
+    // every padRetryFrames frames. The first frame asks for none: opening the controllers waits until a
+    // picture is on the screen.
     static constexpr int padRetryFrames = 32;
-    std::array<int, XUSER_MAX_COUNT> framesUntilPadRetry{};
+    std::array<int, XUSER_MAX_COUNT> framesUntilPadRetry{1, 1, 1, 1};
 };

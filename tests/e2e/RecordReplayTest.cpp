@@ -97,7 +97,7 @@ TEST(RecordReplay, TheRecordNamesWhatTheGameRead) {
     recorder->finish(*original.game());
     const std::string text = readFile(record.string());
     for (const char* line :
-         {"1 pointer 900 100\n", "1 pad connect\n", "3 key 40 down\n", "10 key 68 down\n", "30 pad A down\n",
+         {"1 pointer 900 100\n", "2 pad connect\n", "3 key 40 down\n", "10 key 68 down\n", "30 pad A down\n",
           "40 key 1 down\n", "60 focus lost\n", "70 focus back\n", "76 answer no\n", "81 answer yes\n",
           "90 stick 25000 -4000\n", "141 dump play.txt.replay.json\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
