@@ -9,8 +9,9 @@
 #include "core/DebugLog.h"
 #include "core/Game.h"
 #include "game/PlayRecorder.h"
-#include "platform/DirectXGraphics.h"
+#include "game/PlayerRecords.h"
 #include "platform/DirectSoundGameSound.h"
+#include "platform/DirectXGraphics.h"
 #include "platform/WindowsGameInput.h"
 #include "platform/WindowsGameOS.h"
 #include "platform/WindowsGameTimer.h"
@@ -41,7 +42,7 @@ void reportUnreadableMenuPictures(Game& game) {
 }  // namespace
 
 std::unique_ptr<Game> startKivarro(HINSTANCE instance, int showCommand, const CommandLine& commandLine,
-                                   const std::wstring& logFile) {
+                                   const std::wstring& logFile, std::unique_ptr<PlayerFiles> playerFiles) {
     auto game = std::make_unique<Game>(logFile);
     const std::wstring caption = copyWideText(L"Kivarro");
 
@@ -68,23 +69,24 @@ std::unique_ptr<Game> startKivarro(HINSTANCE instance, int showCommand, const Co
         return nullptr;
     }
 
-    // Once the device is up: making it may give the window a new one under SDL, which would drop the
-    // switch.
-    if (commandLine.fullScreen) os->toggleFullScreen();
-
     // After the window, which DirectSound's cooperative level names; without sound the game plays silent.
     std::unique_ptr<GameSound> sound = DirectSoundGameSound::open(*game, os->windowHandle);
     auto input = std::make_unique<WindowsGameInput>(os->windowHandle);
     auto timer = std::make_unique<WindowsGameTimer>();
+    WindowsGameOS& window = *os;
     assembleGame(*game, GameServices{std::move(os), std::move(graphics), std::move(input), std::move(timer),
-                                     std::move(sound)});
+                                     std::move(sound), std::move(playerFiles)});
+    // Once the device is up: making it may give the window a new one under SDL, which would drop the
+    // switch. The settings are read by then.
+    if (commandLine.fullScreen || game->records->settings.fullScreen) window.toggleFullScreen();
     reportUnreadableMenuPictures(*game);
     return game;
 }
 
 int runKivarro(HINSTANCE instance, int showCommand, const CommandLine& commandLine,
-               const std::wstring& logFile) {
-    std::unique_ptr<Game> game = startKivarro(instance, showCommand, commandLine, logFile);
+               const std::wstring& logFile, std::unique_ptr<PlayerFiles> playerFiles) {
+    std::unique_ptr<Game> game =
+        startKivarro(instance, showCommand, commandLine, logFile, std::move(playerFiles));
     if (!game) return 1;
     if (!commandLine.recordFile.empty()) return runRecorded(*game, commandLine.recordFile);
     game->runMainLoop();

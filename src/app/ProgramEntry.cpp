@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/KivarroStartUp.h"
+#include "platform/FolderPlayerFiles.h"
 #include "platform/GameFolder.h"
 
 namespace fs = std::filesystem;
@@ -60,5 +61,7 @@ int kivarroMain(HINSTANCE instance, int showCommand, const std::vector<std::wstr
         reportMissingFolder(candidates);
         return 1;
     }
-    return runKivarro(instance, showCommand, commandLine, logFile.wstring());
+    return runKivarro(instance, showCommand, commandLine, logFile.wstring(),
+                      std::make_unique<FolderPlayerFiles>(userDataFolder() / "scores",
+                                                          userConfigFolder() / "settings.ini"));
 }

@@ -3,6 +3,7 @@
 #include "core/CopyWideText.h"
 #include "core/Game.h"
 #include "game/MenuScreens.h"
+#include "game/PlayerRecords.h"
 #include "game/WRButtonEventHandler.h"
 #include "game/WRKeyEventHandler.h"
 #include "game/WRTextGenerator.h"
@@ -16,6 +17,8 @@ void assembleGame(Game& game, GameServices services) {
     game.input = std::move(services.input);
     game.timer = std::move(services.timer);
     if (services.sound) game.sound = std::move(services.sound);
+    game.playerFiles = std::move(services.playerFiles);
+    loadPlayerRecords(game);
 
     auto generator = std::make_unique<WRTextGenerator>();
     generator->setUpText(game);

@@ -6,6 +6,7 @@
 #include "core/GameOS.h"
 #include "core/GameSound.h"
 #include "core/GameTimer.h"
+#include "core/PlayerFiles.h"
 #include "graphics/GameGraphics.h"
 
 class Game;
@@ -17,8 +18,11 @@ struct GameServices {
     std::unique_ptr<GameInput> input;
     std::unique_ptr<GameTimer> timer;
     std::unique_ptr<GameSound> sound;  // none: the game is silent
+    // Null: nothing is kept between runs.
+    std::unique_ptr<PlayerFiles> playerFiles;
 };
 
-// The platform-independent end of start-up: stores the services, sets up the score line, builds the menu
-// screens, attaches the button and key handlers and registers the level files.
+// The platform-independent end of start-up: stores the services, reads the best scores and the settings, sets
+// up the score line, builds the menu screens, attaches the button and key handlers and registers the level
+// files.
 void assembleGame(Game& game, GameServices services);

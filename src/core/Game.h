@@ -22,6 +22,8 @@ class KeyEventHandler;
 class StateChanges;
 struct Snowball;
 struct CollisionContext;
+class PlayerFiles;
+struct PlayerRecords;
 
 // The one central object: the state, its two flags, the services and everything of the level being played.
 // It is declared here, at the bottom, so that every layer can read it; what it does is defined by the layers
@@ -65,6 +67,9 @@ public:
     std::unique_ptr<GameWorld> world;
     std::wstring logFileName;
     std::unique_ptr<DebugLog> debugLog;
+    // Where the best scores and the settings are kept, and what was read of them.
+    std::unique_ptr<PlayerFiles> playerFiles;
+    std::unique_ptr<PlayerRecords> records;
 
     // The handlers made at start-up; the screens built during play keep their own.
     std::unique_ptr<ButtonEventHandler> buttonHandler;

@@ -7,6 +7,7 @@
 #include "core/Game.h"
 #include "core/GameSound.h"
 #include "game/CollisionContext.h"
+#include "game/PlayerRecords.h"
 #include "game/WRButtonEventHandler.h"
 #include "graphics/GameGraphics.h"
 #include "gui/GameGui.h"
@@ -118,8 +119,11 @@ void applyPhysicsAndCollisions(CollisionContext& context, Game& game) {
 }
 
 void showGameOver(CollisionContext& context, Game& game) {
-    // Two contacts in one pass end one game: it is heard once.
-    if (game.currentState != GameOver) game.sound->playEffect(SoundEffect::GameOver);
+    // Two contacts in one pass end one game: it is heard once, and its score enters the table once.
+    if (game.currentState != GameOver) {
+        game.sound->playEffect(SoundEffect::GameOver);
+        if (context.player) recordFinishedGame(game, context.player->score);
+    }
     context.gameOverScreen = game.gui->screenAt(GameOver);
     context.guiTextures = &game.graphics->guiTextureManager();
     if (!context.gameOverScreen) {

@@ -23,3 +23,10 @@ std::filesystem::path executablePath();
 // Where a user's programs keep their state: $XDG_STATE_HOME/kivarro (~/.local/state/kivarro) on Linux,
 // %LOCALAPPDATA%\Kivarro on Windows.
 std::filesystem::path userStateFolder();
+
+// Where a user's programs keep their data, the best scores: $XDG_DATA_HOME/kivarro (~/.local/share/kivarro)
+// on Linux, %APPDATA%\Kivarro on Windows.
+std::filesystem::path userDataFolder();
+// Where a user's programs keep their settings: $XDG_CONFIG_HOME/kivarro (~/.config/kivarro) on Linux,
+// %APPDATA%\Kivarro on Windows.
+std::filesystem::path userConfigFolder();

@@ -1,6 +1,7 @@
 #include "support/TestGame.h"
 
 #include "app/StartUp.h"
+#include "platform/MemoryPlayerFiles.h"
 
 TestGame::TestGame(bool withStartUp) {
     auto fakeGraphics = std::make_unique<FakeGraphics>(game);
@@ -14,8 +15,10 @@ TestGame::TestGame(bool withStartUp) {
     input = fakeInput.get();
     timer = fakeTimer.get();
     sound = fakeSound.get();
-    GameServices services{std::move(fakeOS), std::move(fakeGraphics), std::move(fakeInput),
-                          std::move(fakeTimer), std::move(fakeSound)};
+    auto memoryFiles = std::make_unique<MemoryPlayerFiles>();
+    playerFiles = memoryFiles.get();
+    GameServices services{std::move(fakeOS),    std::move(fakeGraphics), std::move(fakeInput),
+                          std::move(fakeTimer), std::move(fakeSound),    std::move(memoryFiles)};
     if (withStartUp) {
         assembleGame(game, std::move(services));
     } else {
@@ -24,6 +27,7 @@ TestGame::TestGame(bool withStartUp) {
         game.input = std::move(services.input);
         game.timer = std::move(services.timer);
         game.sound = std::move(services.sound);
+        game.playerFiles = std::move(services.playerFiles);
     }
 }
 

@@ -7,6 +7,8 @@
 #include "support/FakeServices.h"
 #include "support/FakeSound.h"
 
+class MemoryPlayerFiles;
+
 // A Game wired to fakes, as start-up wires the real services: the menus built, the handlers attached and
 // the level files registered. Logs to a file in the test's working directory.
 struct TestGame {
@@ -22,4 +24,5 @@ struct TestGame {
     FakeInput* input = nullptr;
     FakeTimer* timer = nullptr;
     FakeSound* sound = nullptr;
+    MemoryPlayerFiles* playerFiles = nullptr;  // the kept files, in memory
 };

@@ -15,6 +15,8 @@
 #include "app/KivarroStartUp.h"
 #include "core/Game.h"
 #include "game/Snowballs.h"
+#include "platform/FolderPlayerFiles.h"
+#include "platform/MemoryPlayerFiles.h"
 
 namespace replay {
 namespace {
@@ -65,7 +67,12 @@ int Replay::run() {
         return yesNo ? IDNO : IDOK;
     });
 
-    theGame = startKivarro(nullptr, SW_SHOWDEFAULT, {}, logFile);
+    std::unique_ptr<PlayerFiles> playerFiles;
+    if (!scoresFile.empty() || !settingsFile.empty())
+        playerFiles = std::make_unique<FolderPlayerFiles>(scoresFile, settingsFile);
+    else
+        playerFiles = std::make_unique<MemoryPlayerFiles>();
+    theGame = startKivarro(nullptr, SW_SHOWDEFAULT, {}, logFile, std::move(playerFiles));
     if (!theGame) return 1;
     theGame->watch(this);
     if (beforeFirstPass) beforeFirstPass(*theGame);

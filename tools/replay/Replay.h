@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <random>
@@ -33,6 +34,10 @@ public:
 
     // Where the game writes its log.
     std::wstring logFile = L"DebugOutput.txt";
+    // The best scores and the settings the game starts from and writes; with neither, the game keeps them
+    // in memory, and never reads or writes the player's own.
+    std::filesystem::path scoresFile;
+    std::filesystem::path settingsFile;
 
     // Called after every pass once its frame is presented, before the script's outputs of that pass.
     std::function<void(const Game&, const FrameFacts&)> afterPass;

@@ -21,7 +21,7 @@ constexpr int badCommandLine = 2;
 
 void printUsage(std::FILE* to) {
     std::fprintf(to,
-                 "usage: kivarro-replay [--allow-paths] SCRIPT\n"
+                 "usage: kivarro-replay [--allow-paths] [--scores FILE] [--settings FILE] SCRIPT\n"
                  "       kivarro-replay --help\n");
 }
 
@@ -33,7 +33,9 @@ void printHelp() {
         "files.\n"
         "The game's files are found as the game finds them: in the working folder, the tool's own folder or\n"
         "../share/kivarro beside it; SCRIPT and the files it writes are relative to the working folder.\n"
-        "\n  --allow-paths  let shot and dump files lie outside the folder the tool was started in\n"
+        "\n  --allow-paths    let shot and dump files lie outside the folder the tool was started in\n"
+        "  --scores FILE    the best scores table the game starts from and writes (else kept in memory)\n"
+        "  --settings FILE  the settings file the game starts from and writes (else kept in memory)\n"
         "\nScript lines (N a pass number, 1 ... %u, the lines in any order of passes):\n",
         static_cast<unsigned>(replay::maxPass));
     for (const replay::LineHelp& line : replay::scriptLineHelp())
@@ -48,6 +50,8 @@ void printHelp() {
 struct Arguments {
     std::string scriptPath;
     bool allowPaths = false;
+    std::string scoresFile;
+    std::string settingsFile;
     bool help = false;
 };
 
@@ -59,6 +63,8 @@ std::optional<Arguments> argumentsOf(int argc, char** argv) {
             arguments.help = true;
         } else if (argument == "--allow-paths") {
             arguments.allowPaths = true;
+        } else if ((argument == "--scores" || argument == "--settings") && i + 1 < argc) {
+            (argument == "--scores" ? arguments.scoresFile : arguments.settingsFile) = argv[++i];
         } else if (argument.starts_with("-") || !arguments.scriptPath.empty()) {
             return std::nullopt;
         } else {
@@ -138,7 +144,15 @@ int main(int argc, char** argv) {
     if (const auto gameFolder = findGameFolder(gameFolderCandidates(startFolder, executablePath())))
         std::filesystem::current_path(*gameFolder, noFolder);
 
+    // Made absolute before the move to the game's folder, as the script's outputs are.
+    const auto absoluteOf = [&](const std::string& path) {
+        return path.empty() ? std::filesystem::path() : startFolder / path;
+    };
+    const std::filesystem::path scoresFile = absoluteOf(arguments->scoresFile);
+    const std::filesystem::path settingsFile = absoluteOf(arguments->settingsFile);
     replay::Replay run(std::move(script));
+    run.scoresFile = scoresFile;
+    run.settingsFile = settingsFile;
     const int exitCode = run.run();
     for (const std::string& problem : run.problems())
         std::fprintf(stderr, "%s: %s\n", shownPath.c_str(), replay::printable(problem).c_str());

@@ -70,8 +70,9 @@ protected:
         auto input = std::make_unique<FakeInput>(calls);
         input->pointerX = 100;
         input->pointerY = 600;
-        assembleGame(*game, GameServices{std::make_unique<FakeOS>(calls), std::move(graphics),
-                                         std::move(input), std::make_unique<FakeTimer>(calls), nullptr});
+        assembleGame(*game,
+                     GameServices{std::make_unique<FakeOS>(calls), std::move(graphics), std::move(input),
+                                  std::make_unique<FakeTimer>(calls), nullptr, nullptr});
     }
     void TearDown() override {
         game->graphics->releaseAll();

@@ -1,0 +1,104 @@
+// The settings file and the keys of one's own: what is read, what is refused and said, what is written.
+#include <gtest/gtest.h>
+
+#include "game/Settings.h"
+
+namespace {
+
+using Keys = std::vector<std::uint8_t>;
+
+TEST(Settings, DefaultsAreTheGamesKeysWithJToStrike) {
+    const Settings settings;
+    EXPECT_EQ(settings.keys.keysOf(KeyAction::RunLeft), (Keys{'A', 0x25}));
+    EXPECT_EQ(settings.keys.keysOf(KeyAction::RunRight), (Keys{'D', 0x27}));
+    EXPECT_EQ(settings.keys.keysOf(KeyAction::Jump), (Keys{0x20, 'W', 0x26}));
+    EXPECT_EQ(settings.keys.keysOf(KeyAction::Strike), (Keys{'J'}));
+    EXPECT_EQ(settings.keys.keysOf(KeyAction::Pause), (Keys{0x1B}));
+    EXPECT_FALSE(settings.fullScreen);
+}
+
+TEST(Settings, WrittenFileReadsBackTheSame) {
+    Settings settings;
+    settings.soundVolume = 30;
+    settings.musicVolume = 0;
+    settings.fullScreen = true;
+    ASSERT_TRUE(settings.keys.bind(KeyAction::Jump, 'K'));
+    std::vector<std::wstring> problems;
+    EXPECT_EQ(parseSettings(formatSettings(settings), problems), settings);
+    EXPECT_TRUE(problems.empty());
+}
+
+TEST(Settings, TwoActionsMaySwapKeysInTheFile) {
+    std::vector<std::wstring> problems;
+    const Settings settings = parseSettings("run_left = D, Right\nrun_right = A, Left\n", problems);
+    EXPECT_TRUE(problems.empty());
+    EXPECT_EQ(settings.keys.keysOf(KeyAction::RunLeft), (Keys{'D', 0x27}));
+    EXPECT_EQ(settings.keys.keysOf(KeyAction::RunRight), (Keys{'A', 0x25}));
+}
+
+// Every line that is not understood is said and leaves its setting at the default; the rest still holds.
+TEST(Settings, LinesNotUnderstoodAreSaidAndLeaveTheDefault) {
+    const struct {
+        const char* line;
+        const wchar_t* said;
+    } cases[] = {
+        {"volume = 50", L"unknown key \"volume\""},
+        {"sound_volume = 101", L"\"101\" is not a value for sound_volume"},
+        {"sound_volume = -1", L"\"-1\" is not a value for sound_volume"},
+        {"sound_volume = 5x", L"\"5x\" is not a value for sound_volume"},
+        {"full_screen = maybe", L"\"maybe\" is not a value for full_screen"},
+        {"jump = Nothing", L"\"Nothing\" is not a value for jump"},
+        {"jump = Home", L"\"Home\" is not a value for jump"},  // the frame rate's
+        {"jump =", L"\"\" is not a value for jump"},
+        {"jump = A", L"holds a key of another action"},
+        {"just words", L"is not \"key = value\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::vector<std::wstring> problems;
+        const Settings settings = parseSettings(std::string("music_volume = 40\n") + c.line + "\n", problems);
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_NE(problems[0].find(L"line 2"), std::wstring::npos) << problems[0];
+        EXPECT_NE(problems[0].find(c.said), std::wstring::npos) << problems[0];
+        Settings expected;
+        expected.musicVolume = 40;
+        EXPECT_EQ(settings, expected);
+    }
+}
+
+TEST(KeyBindings, ABoundKeyReplacesTheActionsKeys) {
+    KeyBindings keys;
+    ASSERT_TRUE(keys.bind(KeyAction::Strike, 'K'));
+    EXPECT_EQ(keys.keysOf(KeyAction::Strike), (Keys{'K'}));
+    EXPECT_FALSE(keys.holderOf('J'));
+    ASSERT_TRUE(keys.bind(KeyAction::RunLeft, 'A')) << "its own key again";
+    EXPECT_EQ(keys.keysOf(KeyAction::RunLeft), (Keys{'A'}));
+    EXPECT_FALSE(keys.holderOf(0x25)) << "Left is free now";
+}
+
+TEST(KeyBindings, TakenReservedAndUnnamedKeysAreRefused) {
+    KeyBindings keys;
+    const KeyBindings before = keys;
+    EXPECT_FALSE(keys.bind(KeyAction::Jump, 'D'));   // run right's
+    EXPECT_FALSE(keys.bind(KeyAction::Jump, 0x1B));  // pause's
+    EXPECT_FALSE(keys.bind(KeyAction::Jump, 0x24));  // Home: the frame rate
+    EXPECT_FALSE(keys.bind(KeyAction::Jump, 0x10));  // Shift: the cursor switch
+    EXPECT_FALSE(keys.bind(KeyAction::Jump, 0x01));  // the mouse button has no key name
+    EXPECT_EQ(keys, before);
+    EXPECT_EQ(keys.holderOf('D'), KeyAction::RunRight);
+}
+
+TEST(KeyBindings, NamesRoundTrip) {
+    for (int code = 1; code < 256; ++code) {
+        const auto key = static_cast<std::uint8_t>(code);
+        const std::string_view name = keyName(key);
+        if (!name.empty()) {
+            EXPECT_EQ(keyNamed(name), key) << name;
+        }
+    }
+    EXPECT_EQ(keyNamed("Space"), 0x20);
+    EXPECT_EQ(keyNamed("J"), 'J');
+    EXPECT_FALSE(keyNamed("j"));
+}
+
+}  // namespace
