@@ -94,5 +94,5 @@ std::optional<std::uint8_t> keyNamed(std::string_view name) {
 }
 
 bool isReservedKey(std::uint8_t key) {
-    return key == 0x23 || key == 0x24 || key == 0x10;
+    return key == 0x23 || key == 0x24 || key == 0x10 || key == 'M';
 }

@@ -21,7 +21,7 @@ public:
     // The action that holds a key, if any.
     std::optional<KeyAction> holderOf(std::uint8_t key) const;
     // Sets the action's key; refused (false) when another action holds it or the key is kept for the
-    // game's own use (the frame rate, the cursor switch).
+    // game's own use (the frame rate, the cursor and sound switches).
     bool bind(KeyAction action, std::uint8_t key);
     void setKeys(KeyAction action, std::vector<std::uint8_t> newKeys) {
         keys[index(action)] = std::move(newKeys);
@@ -42,5 +42,6 @@ std::string_view actionSettingName(KeyAction action);
 // use. Empty for a key without a name here, which cannot be bound.
 std::string_view keyName(std::uint8_t key);
 std::optional<std::uint8_t> keyNamed(std::string_view name);
-// Keys the game keeps for itself: the frame rate (Home, End) and the cursor switch's Shift.
+// Keys the game keeps for itself: the frame rate (Home, End), the cursor switch's Shift and the sound
+// switch (M).
 bool isReservedKey(std::uint8_t key);

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "core/CopyWideText.h"
@@ -10,6 +11,7 @@
 #include "core/GameInput.h"
 #include "core/GameSound.h"
 #include "core/GameTimer.h"
+#include "game/PlayerRecords.h"
 #include "game/WRButtonEventHandler.h"
 #include "graphics/GameGraphics.h"
 #include "gui/GameGui.h"
@@ -20,30 +22,41 @@ namespace {
 
 using namespace playerState;
 
-constexpr int keyA = 0x41;
 constexpr int keyC = 0x43;
-constexpr int keyD = 0x44;
 constexpr int keyM = 0x4D;
-constexpr int keyW = 0x57;
 
 constexpr float runSpeedPerUpdate = 3;
 constexpr float jumpImpulse = 25;
 constexpr std::int32_t movingAnimationPeriod = 6;
 constexpr std::int32_t fastestFps = 100;
 
+// The key table read through the player's keys: an action is pressed or down when any of its keys is.
 class Keys {
 public:
-    explicit Keys(const GameInput& input) : table(input.keyStates) {}
+    Keys(const GameInput& input, const KeyBindings& bindings) : table(input.keyStates), bindings(bindings) {}
     bool pressed(int key) const { return table[static_cast<std::size_t>(key)].pressedThisFrame; }
     bool down(int key) const { return table[static_cast<std::size_t>(key)].isDown; }
+    bool pressed(KeyAction action) const {
+        return std::ranges::any_of(bindings.keysOf(action), [&](std::uint8_t key) { return pressed(key); });
+    }
+    bool down(KeyAction action) const {
+        return std::ranges::any_of(bindings.keysOf(action), [&](std::uint8_t key) { return down(key); });
+    }
 
 private:
     const std::array<KeyState, 256>& table;
+    const KeyBindings& bindings;
 };
 
-// The same test as the input service's clicks: down at the time of asking and newly pressed this frame.
+const KeyBindings& bindingsOf(const Game& game) {
+    static const KeyBindings defaults;
+    return game.records ? game.records->settings.keys : defaults;
+}
+
+// The same test as the input service's clicks: down at the time of asking and newly pressed this frame. The
+// strike key is a press as the button is.
 bool strikeClicked(const GameInput& input, const Keys& keys) {
-    return input.leftButtonDownNow() && keys.pressed(VK_LBUTTON);
+    return (input.leftButtonDownNow() && keys.pressed(VK_LBUTTON)) || keys.pressed(KeyAction::Strike);
 }
 
 // The viewport follows the running player character, one pixel short of the level's far edges.
@@ -69,19 +82,19 @@ void steerPlayer(Game& game, AnimatedSprite& player, const Keys& keys) {
     BoundingBox& box = player.boundingBox;
     SpriteType& type = *player.spriteType;
 
-    if (keys.pressed(keyA) || keys.pressed(VK_LEFT)) {
+    if (keys.pressed(KeyAction::RunLeft)) {
         player.currentState = runningLeft;
         player.frameIndex = 0;
         type.animationPeriod = movingAnimationPeriod;
         player.facingRight = false;
     }
-    if (keys.pressed(keyD) || keys.pressed(VK_RIGHT)) {
+    if (keys.pressed(KeyAction::RunRight)) {
         player.currentState = runningRight;
         player.frameIndex = 0;
         type.animationPeriod = movingAnimationPeriod;
         player.facingRight = true;
     }
-    if (keys.pressed(VK_SPACE) || keys.pressed(keyW) || keys.pressed(VK_UP)) {
+    if (keys.pressed(KeyAction::Jump)) {
         // No new impulse in the air; the jump animation restarts all the same.
         if (!player.airborne) {
             physics.setVelocityY(physics.velocityY + physics.accelerationY - jumpImpulse);
@@ -95,13 +108,13 @@ void steerPlayer(Game& game, AnimatedSprite& player, const Keys& keys) {
 
     float runSpeed = 0;
     bool moving = false;
-    if (keys.down(keyA) || keys.down(VK_LEFT)) {
+    if (keys.down(KeyAction::RunLeft)) {
         runSpeed = -runSpeedPerUpdate;
         physics.setVelocityX(runSpeed);
         box.x = physics.x;
         player.facingRight = false;
         moving = true;
-    } else if (keys.down(keyD) || keys.down(VK_RIGHT)) {
+    } else if (keys.down(KeyAction::RunRight)) {
         runSpeed = runSpeedPerUpdate;
         physics.setVelocityX(runSpeed);
         box.x = physics.x;
@@ -118,7 +131,7 @@ void steerPlayer(Game& game, AnimatedSprite& player, const Keys& keys) {
         game.sound->playEffect(SoundEffect::Strike);
     }
 
-    if (keys.pressed(VK_ESCAPE)) buildInGameMenu(game);
+    if (keys.pressed(KeyAction::Pause)) buildInGameMenu(game);
 
     if (moving) {
         scrollViewport(*game.world, physics, runSpeed);
@@ -159,15 +172,17 @@ void changeFrameRate(GameTimer& timer, const Keys& keys) {
 }  // namespace
 
 void WRKeyEventHandler::handleKeys(Game& game) {
-    const Keys keys(*game.input);
+    const Keys keys(*game.input, bindingsOf(game));
     if (game.currentState == Playing) {
         AnimatedSprite* player = game.world->spriteManager.player;
         if (player && player->spriteType) {
             steerPlayer(game, *player, keys);
-        } else if (keys.pressed(VK_ESCAPE)) {
+        } else if (keys.pressed(KeyAction::Pause)) {
             buildInGameMenu(game);  // a world without a player character still has its menu
         }
-    } else if (game.currentState == PausedMenu && keys.pressed(VK_ESCAPE)) {
+    } else if (game.currentState == PausedMenu &&
+               (keys.pressed(VK_ESCAPE) || keys.pressed(KeyAction::Pause))) {
+        // Escape leaves every menu, the pause key as well.
         game.changeState(Playing);
     }
 

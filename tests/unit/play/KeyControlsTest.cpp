@@ -7,6 +7,7 @@
 
 #include "LevelFixture.h"
 #include "core/GameTimer.h"
+#include "game/PlayerRecords.h"
 #include "gui/GameGui.h"
 #include "world/GameWorld.h"
 
@@ -296,3 +297,63 @@ TEST(KeyControlsWithoutALevel, EveryKeyIsHarmlessWithoutAPlayerCharacter) {
     f.t->runFrames(1);
     EXPECT_EQ(f.t->game.currentState, PausedMenu);
 }
+
+namespace {
+
+// The keys of one's own: J strikes by default as a press; a rebound key takes over and the old one is dead.
+TEST(PlayerKeys, JStrikesAndReboundKeysReplaceTheDefaults) {
+    {
+        KeyGame f;
+        f.hold(keyD);
+        f.press('J');
+        f.handleKeys();
+        EXPECT_EQ(f.player().currentState, 6) << "J strikes facing right";
+        EXPECT_TRUE(f.player().attacking);
+    }
+    {
+        KeyGame f;
+        f.hold(keyD);
+        f.hold('J');  // held, not newly pressed: no strike
+        f.handleKeys();
+        EXPECT_EQ(f.player().currentState, 0);
+    }
+    {
+        KeyGame f;
+        KeyBindings& keys = f.t->game.records->settings.keys;
+        ASSERT_TRUE(keys.bind(KeyAction::Strike, 'K'));
+        ASSERT_TRUE(keys.bind(KeyAction::RunLeft, 'Q'));
+        f.hold(keyA);
+        f.press('J');
+        f.handleKeys();
+        EXPECT_FLOAT_EQ(f.player().physics.velocityX, 0) << "A no longer runs";
+        EXPECT_FALSE(f.player().attacking) << "J no longer strikes";
+        f.releaseAll();
+        f.hold('Q');
+        f.press('K');
+        f.handleKeys();
+        EXPECT_FLOAT_EQ(f.player().physics.velocityX, -3);
+        EXPECT_EQ(f.player().currentState, 7) << "K strikes facing left";
+    }
+}
+
+TEST(PlayerKeys, ARebindPauseKeyOpensAndClosesTheMenuAndEscapeStillLeavesIt) {
+    KeyGame f;
+    ASSERT_TRUE(f.t->game.records->settings.keys.bind(KeyAction::Pause, 'P'));
+    f.press(VK_ESCAPE);
+    f.handleKeys();
+    EXPECT_EQ(f.t->game.currentState, Playing);
+    f.releaseAll();
+    f.press('P');
+    f.handleKeys();
+    EXPECT_EQ(f.t->game.currentState, PausedMenu);
+    f.handleKeys();
+    EXPECT_EQ(f.t->game.currentState, Playing) << "the next pass's press of P resumes";
+    f.press('P');
+    f.handleKeys();
+    f.releaseAll();
+    f.press(VK_ESCAPE);
+    f.handleKeys();
+    EXPECT_EQ(f.t->game.currentState, Playing) << "Escape leaves the menu";
+}
+
+}  // namespace
