@@ -83,6 +83,7 @@ TEST(KeyBindings, TakenReservedAndUnnamedKeysAreRefused) {
     EXPECT_FALSE(keys.bind(KeyAction::Jump, 0x1B));  // pause's
     EXPECT_FALSE(keys.bind(KeyAction::Jump, 0x24));  // Home: the frame rate
     EXPECT_FALSE(keys.bind(KeyAction::Jump, 0x10));  // Shift: the cursor switch
+    EXPECT_FALSE(keys.bind(KeyAction::Jump, 'M'));   // the sound switch
     EXPECT_FALSE(keys.bind(KeyAction::Jump, 0x01));  // the mouse button has no key name
     EXPECT_EQ(keys, before);
     EXPECT_EQ(keys.holderOf('D'), KeyAction::RunRight);
