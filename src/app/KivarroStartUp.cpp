@@ -55,8 +55,8 @@ std::unique_ptr<Game> startKivarro(HINSTANCE instance, int showCommand, const Co
 
     auto graphics = std::make_unique<DirectXGraphics>(*game);
     graphics->initGraphics();
+    // startUp makes the 20-pixel font too.
     graphics->startUp(os->windowHandle, false);
-    graphics->makeFont(20);
     if (!graphics->hasDevice()) {
         const std::wstring failed =
             std::wstring(L"Start-up failed: ") + graphics->missingPart() + L" cannot be created.";

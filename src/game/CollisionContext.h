@@ -26,10 +26,11 @@ struct CollisionContext {
     GuiScreen* gameOverScreen = nullptr;
     TextureManager* guiTextures = nullptr;
     GuiOverlay gameOverOverlay;
-    ButtonEventHandler* buttonHandler = nullptr;  // kept alive by the game-over screen
+    // The handler of the last game over's buttons, kept alive by the game-over screen; nothing reads it here.
+    ButtonEventHandler* buttonHandler = nullptr;
     std::shared_ptr<GuiButton> exitButton;
     std::shared_ptr<GuiButton> newGameButton;
-    Snowball currentSnowball;
+    Snowball currentSnowball;  // the snowball the collision test is looking at; written, nothing reads it
     float snowballX = 0;
     float snowballY = 0;
     float snowballWidth = 0;

@@ -28,7 +28,6 @@ public:
     void clear() { count = nextIndex = 0; }
 
     int size() const { return count; }
-    int getCapacity() const { return capacity; }
     // The item at position i (0 <= i < size()), for inspection.
     const RenderItem& at(int i) const { return items[static_cast<std::size_t>(i)]; }
 

@@ -35,6 +35,7 @@ public:
 protected:
     void noteUnreadable(const std::wstring& path) { unreadablePaths.push_back(path); }
 
+    // The graphics service whose makeTextureManager made this manager; a part of the record nothing reads.
     GameGraphics& graphics;
     std::vector<std::wstring> texturePaths;
 

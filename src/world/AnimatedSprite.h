@@ -24,7 +24,7 @@ struct AnimatedSprite {
     std::int32_t frameIndex = 0;
     std::int32_t animationCounter = 0;
     bool airborne = false;
-    bool attacking = false;
+    bool attacking = false;  // set by the keyboard controls when a strike starts; nothing reads it
     bool facingRight = false;
     BoundingBox boundingBox;
     std::int32_t score = 0;

@@ -96,7 +96,7 @@ start_x_server() {  # WIDTHxHEIGHT: a virtual screen of that size, 24 bits deep
   export DISPLAY=":$(tr -d '[:space:]' <"$WORK/display")"
   for _ in $(seq 1 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && return 0; sleep 0.2; done
   DUMP_FILES+=("$WORK/xvfb.log")
-  fail "Xvfb did not come up on $display"
+  fail "Xvfb did not come up on $DISPLAY"
 }
 
 start_window_manager() {
@@ -252,11 +252,6 @@ screenshot_client() {  # FILE
 # Mean grey level, 0 to 1, of a rectangle of a picture.
 region_brightness() {  # FILE W H X Y
   convert "$1" -crop "${2}x${3}+${4}+${5}" +repage -colorspace Gray -format '%[fx:mean]' info:
-}
-
-# One pixel as "R G B", 0 to 255.
-pixel_at() {  # FILE X Y
-  convert "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)] %[fx:int(255*p{$2,$3}.g+0.5)] %[fx:int(255*p{$2,$3}.b+0.5)]" info:
 }
 
 # Mean absolute difference of two pictures of one size, in levels of 0 to 255 per channel, over a rectangle.
