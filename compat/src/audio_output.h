@@ -1,5 +1,6 @@
-// Where the mixer's stream goes: SDL's audio device, which pulls it from its own thread, or in headless mode
-// nowhere but the optional capture, mixed on the game's thread as the virtual clock moves.
+// Where the mixer's stream goes, as the backend has it: SDL's audio device, which pulls it from its own
+// thread, or in headless mode nowhere but the optional capture, mixed on the game's thread as the virtual
+// clock moves.
 #pragma once
 
 #include <memory>
@@ -11,7 +12,7 @@ namespace compat::detail {
 class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
-    // The output of the host mode; null, with SDL's reason kept in SDL_GetError, when no device opens.
+    // The backend's output; null, with SDL's reason kept in SDL_GetError, when no device opens.
     static std::shared_ptr<AudioOutput> open();
 
     // Headless: mixes the samples of the virtual time gone by since the last call, so that what is mixed

@@ -4,20 +4,15 @@
 
 #include <algorithm>
 
+#include "backend.h"
 #include "draw_recording.h"
-#include "headless_display.h"
 #include "heap_pages.h"
-#include "window_handle.h"
 
 namespace compat::detail {
 namespace {
 
 constexpr UINT headlessWidth = 1024;
 constexpr UINT headlessHeight = 768;
-
-bool headless() {
-    return hostMode() == HostMode::Headless;
-}
 
 // The back buffer of the swap chain; only its description is ever asked for.
 class BackBuffer final : public ComObject<IDirect3DSurface9> {
@@ -60,18 +55,14 @@ HRESULT createDevice(HWND focusWindow, D3DPRESENT_PARAMETERS& parameters, IDirec
 
 HRESULT Device::create(HWND focusWindow, D3DPRESENT_PARAMETERS& parameters, IDirect3DDevice9** device) {
     SDL_Window* window = nullptr;
-    if (!headless()) {
-        // A full-screen device would need the display mode switched; the game only ever runs windowed.
-        if (!parameters.Windowed) return D3DERR_NOTAVAILABLE;
-        window = sdlWindowFromHandle(parameters.hDeviceWindow ? parameters.hDeviceWindow : focusWindow);
-        if (!window) return D3DERR_INVALIDCALL;
-    }
+    if (const HRESULT found = backend().deviceWindow(focusWindow, parameters, window); found != D3D_OK)
+        return found;
     completeParameters(parameters, window);
     std::shared_ptr<RenderTarget> target = makeTarget(window, parameters);
     if (!target) return D3DERR_NOTAVAILABLE;
     auto* created = new Device(window, std::move(target), parameters);
     created->fitPictureToWindow();
-    if (headless()) headlessDisplay().deviceState = testing::DeviceState::Ok;
+    backend().deviceWasReset(true);
     *device = created;
     return D3D_OK;
 }
@@ -105,36 +96,28 @@ void Device::dropPicturesNotDrawn() {
 }
 
 HRESULT Device::TestCooperativeLevel() {
-    if (headless()) {
-        switch (headlessDisplay().deviceState) {
-            case testing::DeviceState::Lost:
-                return D3DERR_DEVICELOST;
-            case testing::DeviceState::NotReset:
-                return D3DERR_DEVICENOTRESET;
-            case testing::DeviceState::Ok:
-                break;
-        }
-    }
+    if (const HRESULT condition = backend().deviceCondition(); condition != D3D_OK) return condition;
     return resetPending ? D3DERR_DEVICENOTRESET : D3D_OK;
 }
 
 HRESULT Device::Reset(D3DPRESENT_PARAMETERS* newParameters) {
     if (!newParameters) return D3DERR_INVALIDCALL;
-    if (headless() && headlessDisplay().deviceState == testing::DeviceState::Lost) return D3DERR_DEVICELOST;
+    if (backend().deviceCondition() == D3DERR_DEVICELOST) return D3DERR_DEVICELOST;
     D3DPRESENT_PARAMETERS wanted = *newParameters;
     completeParameters(wanted, window);
     const bool resized = wanted.BackBufferWidth != parameters.BackBufferWidth ||
                          wanted.BackBufferHeight != parameters.BackBufferHeight;
-    // As Direct3D: no reset while default-pool resources exist. A headless back buffer of a new size is a
+    // As Direct3D: no reset while default-pool resources exist. A back buffer in memory of a new size is a
     // new renderer, which would take every texture with it.
-    const bool refused = defaultPoolTextures > 0 || (headless() && headlessDisplay().refuseResets) ||
-                         (headless() && resized && texturesAlive > 0) || inScene;
+    const bool inMemory = window == nullptr;
+    const bool refused = defaultPoolTextures > 0 || backend().refusesReset() ||
+                         (inMemory && resized && texturesAlive > 0) || inScene;
     if (refused) {
         resetPending = true;
-        if (headless()) headlessDisplay().deviceState = testing::DeviceState::NotReset;
+        backend().deviceWasReset(false);
         return D3DERR_INVALIDCALL;
     }
-    if (headless() && resized) {
+    if (inMemory && resized) {
         std::shared_ptr<RenderTarget> replacement = makeTarget(nullptr, wanted);
         if (!replacement) return D3DERR_OUTOFVIDEOMEMORY;
         target = std::move(replacement);
@@ -148,14 +131,14 @@ HRESULT Device::Reset(D3DPRESENT_PARAMETERS* newParameters) {
     samplerStates.clear();  // a reset brings every state back to its default
     firstSamplerFilters = {};
     resetPending = false;
-    if (headless()) headlessDisplay().deviceState = testing::DeviceState::Ok;
+    backend().deviceWasReset(true);
     return D3D_OK;
 }
 
 HRESULT Device::Present(const RECT* sourceRect, const RECT* destRect, HWND destWindowOverride,
                         const RGNDATA* dirtyRegion) {
     // The whole back buffer to the device's own window, anywhere in its client area when windowed.
-    if (injectedFailure(testing::FailingCall::Present)) return D3DERR_INVALIDCALL;
+    if (backend().callFails(testing::FailingCall::Present)) return D3DERR_INVALIDCALL;
     if (sourceRect || destWindowOverride || dirtyRegion) return D3DERR_INVALIDCALL;
     // As Direct3D: a rectangle only for a copying swap chain.
     if (destRect && (parameters.SwapEffect != D3DSWAPEFFECT_COPY || destRect->right <= destRect->left ||
@@ -197,19 +180,19 @@ HRESULT Device::GetBackBuffer(UINT swapChain, UINT index, D3DBACKBUFFER_TYPE typ
 }
 
 HRESULT Device::BeginScene() {
-    if (inScene || injectedFailure(testing::FailingCall::BeginScene)) return D3DERR_INVALIDCALL;
+    if (inScene || backend().callFails(testing::FailingCall::BeginScene)) return D3DERR_INVALIDCALL;
     inScene = true;
     return D3D_OK;
 }
 
 HRESULT Device::EndScene() {
-    if (!inScene || injectedFailure(testing::FailingCall::EndScene)) return D3DERR_INVALIDCALL;
+    if (!inScene || backend().callFails(testing::FailingCall::EndScene)) return D3DERR_INVALIDCALL;
     inScene = false;
     return D3D_OK;
 }
 
 HRESULT Device::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR color, float, DWORD) {
-    if (injectedFailure(testing::FailingCall::Clear)) return D3DERR_INVALIDCALL;
+    if (backend().callFails(testing::FailingCall::Clear)) return D3DERR_INVALIDCALL;
     // There is no depth or stencil buffer to clear.
     if (flags & (D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL)) return D3DERR_INVALIDCALL;
     if ((count > 0) != (rects != nullptr)) return D3DERR_INVALIDCALL;

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "backends/headless/headless_display.h"
 #include "d3d9_picture.h"
-#include "headless_display.h"
 
 namespace compat::detail {
 

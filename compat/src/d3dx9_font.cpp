@@ -7,10 +7,10 @@
 #include <map>
 #include <utility>
 
+#include "backend.h"
 #include "com_object.h"
 #include "d3d9_device.h"
 #include "d3dx9_font_face.h"
-#include "headless_display.h"
 #include "wide_text.h"
 
 namespace compat::detail {
@@ -53,7 +53,7 @@ public:
     INT WINAPI DrawTextW(LPD3DXSPRITE, LPCWSTR text, INT count, LPRECT rect, DWORD format,
                          D3DCOLOR color) override {
         if (!text || !rect || (format & ~understoodFormat)) return 0;
-        if (injectedFailure(testing::FailingCall::DrawText)) return -1;
+        if (backend().callFails(testing::FailingCall::DrawText)) return -1;
         std::wstring all =
             count < 0 ? std::wstring(text) : std::wstring(text, static_cast<std::size_t>(count));
         if (format & singleLine) std::replace(all.begin(), all.end(), L'\n', L' ');
@@ -151,9 +151,7 @@ HRESULT WINAPI D3DXCreateFontW(LPDIRECT3DDEVICE9 device, INT height, UINT, UINT 
     *font = nullptr;
     // A height of 0 asks for the system's default size, which this layer does not have.
     if (!device || height == 0) return D3DERR_INVALIDCALL;
-    if (compat::hostMode() == compat::HostMode::Headless && headlessDisplay().failFontCreation) {
-        return D3DERR_NOTAVAILABLE;
-    }
+    if (backend().refusesFont()) return D3DERR_NOTAVAILABLE;
     const FontRequest request{faceName ? toUtf8(faceName) : std::string(), pitchAndFamily,
                               weight >= FW_SEMIBOLD, italic != FALSE};
     if (TTF_Init() != 0) return D3DERR_NOTAVAILABLE;
@@ -168,8 +166,7 @@ HRESULT WINAPI D3DXCreateFontW(LPDIRECT3DDEVICE9 device, INT height, UINT, UINT 
     if (!face) {
         const std::string file = findFontFile(request);
         if (!file.empty()) face = open(file);
-        // Tests and the replay leave the user's cache folder alone.
-        if (face && compat::hostMode() == compat::HostMode::Window) rememberFontFile(request, file);
+        if (face) backend().fontFileFound(request, file);
     }
     if (!face) {
         TTF_Quit();

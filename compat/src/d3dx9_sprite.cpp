@@ -3,10 +3,11 @@
 
 #include <algorithm>
 
+#include "backend.h"
+#include "backends/headless/headless_display.h"
 #include "com_object.h"
 #include "d3d9_device.h"
 #include "d3d9_texture.h"
-#include "headless_display.h"
 
 namespace compat::detail {
 namespace {
@@ -35,7 +36,7 @@ public:
 
     HRESULT WINAPI Draw(LPDIRECT3DTEXTURE9 texture, const RECT* srcRect, const D3DXVECTOR3* center,
                         const D3DXVECTOR3* position, D3DCOLOR color) override {
-        if (!begun || !texture || injectedFailure(testing::FailingCall::SpriteDraw))
+        if (!begun || !texture || backend().callFails(testing::FailingCall::SpriteDraw))
             return D3DERR_INVALIDCALL;
         auto& picture = *static_cast<Texture*>(texture);
         if (picture.owner() != device.get() || !device->rendererAlive()) return D3DERR_INVALIDCALL;
@@ -64,7 +65,7 @@ public:
     }
 
     HRESULT WINAPI End() override {
-        if (!begun || injectedFailure(testing::FailingCall::SpriteEnd)) return D3DERR_INVALIDCALL;
+        if (!begun || backend().callFails(testing::FailingCall::SpriteEnd)) return D3DERR_INVALIDCALL;
         begun = false;
         return D3D_OK;
     }
@@ -82,7 +83,8 @@ HRESULT WINAPI D3DXCreateSprite(LPDIRECT3DDEVICE9 device, LPD3DXSPRITE* sprite) 
     if (!sprite) return D3DERR_INVALIDCALL;
     *sprite = nullptr;
     if (!device) return D3DERR_INVALIDCALL;
-    if (compat::detail::injectedFailure(compat::testing::FailingCall::SpriteCreation)) return E_OUTOFMEMORY;
+    if (compat::detail::backend().callFails(compat::testing::FailingCall::SpriteCreation))
+        return E_OUTOFMEMORY;
     *sprite = new compat::detail::Sprite(*static_cast<compat::detail::Device*>(device));
     return D3D_OK;
 }

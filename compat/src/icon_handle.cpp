@@ -3,10 +3,19 @@
 #include <memory>
 #include <vector>
 
+#include "state_reset.h"
+
 namespace compat::detail {
 namespace {
 std::vector<std::unique_ptr<IconObject>> icons;
-}
+// After the windows and the cursor set that point at them.
+ResetHook iconsReset{ResetRound::Held, [] {
+                         for (auto& icon : icons) {
+                             if (icon->sdlCursor) SDL_FreeCursor(icon->sdlCursor);
+                         }
+                         icons.clear();
+                     }};
+}  // namespace
 
 HICON addIcon(IconImage image) {
     auto& icon = icons.emplace_back(std::make_unique<IconObject>());
@@ -31,13 +40,6 @@ SDL_Surface* surfaceOf(const IconImage& image) {
             row[x] = image.argb[static_cast<std::size_t>(y * image.width + x)];
     }
     return surface;
-}
-
-void resetIcons() {
-    for (auto& icon : icons) {
-        if (icon->sdlCursor) SDL_FreeCursor(icon->sdlCursor);
-    }
-    icons.clear();
 }
 
 }  // namespace compat::detail

@@ -20,6 +20,4 @@ IconObject* iconFromHandle(HICON handle);
 // A surface of the image for SDL (the caller frees it), or null.
 SDL_Surface* surfaceOf(const IconImage& image);
 
-void resetIcons();
-
 }  // namespace compat::detail

@@ -1,11 +1,7 @@
-// Presses as the window's key and button events report them, for GetAsyncKeyState's low bit.
+// Presses since the last poll, for GetAsyncKeyState's low bit; the backends note them as they see them.
 #pragma once
 
-#include <SDL.h>
-
 namespace compat::detail {
-// A key went down (not a repeat): every virtual key it stands for was pressed since the last poll.
-void noteKeyPressed(SDL_Scancode scancode);
-// A mouse button went down over one of our windows.
-void noteButtonPressed(Uint8 button);
+// A key or mouse button, by virtual-key code, went down since its last GetAsyncKeyState.
+void notePressed(int virtualKey);
 }  // namespace compat::detail

@@ -2,22 +2,20 @@
 
 #include <vector>
 
+#include "state_reset.h"
+
 namespace compat::detail {
 namespace {
-std::vector<WindowClass> classes;
+Resettable<std::vector<WindowClass>> classes;
 constexpr ATOM firstAtom = 0xC000;  // where Windows numbers registered classes from
 }  // namespace
 
 const WindowClass* findWindowClass(LPCWSTR name) {
     if (!name) return nullptr;
-    for (const WindowClass& windowClass : classes) {
+    for (const WindowClass& windowClass : *classes) {
         if (windowClass.name == name) return &windowClass;
     }
     return nullptr;
-}
-
-void resetWindowClasses() {
-    classes.clear();
 }
 
 }  // namespace compat::detail
@@ -33,7 +31,7 @@ ATOM WINAPI RegisterClassExW(const WNDCLASSEXW* lpwcx) {
     windowClass.style = lpwcx->style;
     windowClass.largeIcon = lpwcx->hIcon;
     windowClass.smallIcon = lpwcx->hIconSm;
-    windowClass.atom = static_cast<ATOM>(firstAtom + classes.size());
-    classes.push_back(windowClass);
+    windowClass.atom = static_cast<ATOM>(firstAtom + classes->size());
+    classes->push_back(windowClass);
     return windowClass.atom;
 }

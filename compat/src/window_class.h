@@ -17,6 +17,4 @@ struct WindowClass {
 };
 
 const WindowClass* findWindowClass(LPCWSTR name);
-void resetWindowClasses();
-
 }  // namespace compat::detail

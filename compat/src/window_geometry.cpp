@@ -1,43 +1,24 @@
 // Where the window is: its client area on the screen, its frame and whether it has the focus.
-#include <SDL.h>
 #include <compat/testing.h>
 #include <windows.h>
 
+#include "backend.h"
 #include "window_class.h"
 #include "window_handle.h"
 
-namespace compat {
-namespace detail {
+namespace compat::detail {
 
 RECT clientOnScreen(const Window& window) {
-    if (!window.sdl) return window.headlessClient;
-    int x = 0, y = 0, width = 0, height = 0;
-    SDL_GetWindowPosition(window.sdl, &x, &y);
-    SDL_GetWindowSize(window.sdl, &width, &height);
-    return RECT{x, y, x + width, y + height};
+    return backend().clientArea(window);
 }
 
 RECT frameOf(const Window& window) {
     // A window without a caption has no frame, even while the window manager still takes its old one away.
     if (!(window.style & WS_CAPTION)) return RECT{0, 0, 0, 0};
-    // SDL reads 0 until a window manager has framed the window.
-    int top = 0, left = 0, bottom = 0, right = 0;
-    if (window.sdl) SDL_GetWindowBordersSize(window.sdl, &top, &left, &bottom, &right);
-    return RECT{left, top, right, bottom};
+    return backend().frameWidths(window);
 }
 
-}  // namespace detail
-
-namespace {
-using detail::clientOnScreen;
-
-bool hasFocus(const detail::Window& window) {
-    if (!window.sdl) return window.headlessFocus;
-    return (SDL_GetWindowFlags(window.sdl) & SDL_WINDOW_INPUT_FOCUS) != 0;
-}
-
-}  // namespace
-}  // namespace compat
+}  // namespace compat::detail
 
 BOOL WINAPI GetWindowInfo(HWND hwnd, PWINDOWINFO pwi) {
     using namespace compat;
@@ -45,11 +26,11 @@ BOOL WINAPI GetWindowInfo(HWND hwnd, PWINDOWINFO pwi) {
     if (!window || !pwi) return FALSE;
     const RECT frame = detail::frameOf(*window);
     pwi->cbSize = sizeof(WINDOWINFO);
-    pwi->rcClient = clientOnScreen(*window);
+    pwi->rcClient = detail::clientOnScreen(*window);
     GetWindowRect(hwnd, &pwi->rcWindow);
     pwi->dwStyle = window->style | (window->visible ? WS_VISIBLE : 0);
     pwi->dwExStyle = 0;
-    pwi->dwWindowStatus = hasFocus(*window) ? 1 : 0;  // WS_ACTIVECAPTION
+    pwi->dwWindowStatus = detail::backend().hasFocus(*window) ? 1 : 0;  // WS_ACTIVECAPTION
     pwi->cxWindowBorders = static_cast<UINT>(frame.left);
     pwi->cyWindowBorders = static_cast<UINT>(frame.bottom);
     const detail::WindowClass* windowClass = detail::findWindowClass(window->className.c_str());
@@ -62,7 +43,7 @@ BOOL WINAPI GetClientRect(HWND hWnd, LPRECT lpRect) {
     using namespace compat;
     detail::Window* window = detail::windowFromHandle(hWnd);
     if (!window || !lpRect) return FALSE;
-    const RECT client = clientOnScreen(*window);
+    const RECT client = detail::clientOnScreen(*window);
     *lpRect = RECT{0, 0, client.right - client.left, client.bottom - client.top};
     return TRUE;
 }
@@ -77,7 +58,7 @@ BOOL WINAPI ScreenToClient(HWND hWnd, LPPOINT lpPoint) {
     using namespace compat;
     detail::Window* window = detail::windowFromHandle(hWnd);
     if (!window || !lpPoint) return FALSE;
-    const RECT client = clientOnScreen(*window);
+    const RECT client = detail::clientOnScreen(*window);
     lpPoint->x -= client.left;
     lpPoint->y -= client.top;
     return TRUE;
@@ -89,12 +70,6 @@ HWND WINAPI GetActiveWindow(void) {
 }
 
 HWND WINAPI GetForegroundWindow(void) {
-    using namespace compat;
-    if (hostMode() == HostMode::Window) {
-        SDL_Window* focused = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetKeyboardFocus() : nullptr;
-        detail::Window* window = focused ? detail::windowFromSdlId(SDL_GetWindowID(focused)) : nullptr;
-        return window ? detail::handleOf(window) : nullptr;
-    }
-    detail::Window* window = detail::newestWindow();
-    return window && window->headlessFocus ? detail::handleOf(window) : nullptr;
+    compat::detail::Window* window = compat::detail::backend().focusedWindow();
+    return window ? compat::detail::handleOf(window) : nullptr;
 }

@@ -4,10 +4,21 @@
 #include <memory>
 #include <vector>
 
+#include "backend.h"
+#include "state_reset.h"
+
 namespace compat::detail {
 namespace {
 std::vector<std::unique_ptr<Window>> windows;
-}
+// Records stay until the reset, so a handle of a destroyed window never points at freed memory; the SDL
+// windows go with them.
+ResetHook windowsReset{ResetRound::Windows, [] {
+                           for (auto& window : windows) {
+                               if (window->sdl) SDL_DestroyWindow(window->sdl);
+                           }
+                           windows.clear();
+                       }};
+}  // namespace
 
 Window* windowFromHandle(HWND handle) {
     for (auto& window : windows) {
@@ -45,14 +56,7 @@ Window& addWindow() {
 void markDestroyed(Window& window) {
     window.destroyed = true;
     window.visible = false;
-    if (window.sdl) SDL_HideWindow(window.sdl);
-}
-
-void resetWindows() {
-    for (auto& window : windows) {
-        if (window->sdl) SDL_DestroyWindow(window->sdl);
-    }
-    windows.clear();
+    backend().hideWindow(window);
 }
 
 }  // namespace compat::detail

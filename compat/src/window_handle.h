@@ -40,21 +40,9 @@ Window& addWindow();
 // renderer made for it may still be used in the pass that closed it.
 void markDestroyed(Window& window);
 
-void resetWindows();
-
-// The client area in screen coordinates, and the frame's width on each side (0 on all sides in headless mode
-// and until a window manager has framed the window).
+// The client area in screen coordinates, and the frame's width on each side (0 on all sides in headless mode,
+// for a window without a caption, and until a window manager has framed the window).
 RECT clientOnScreen(const Window& window);
 RECT frameOf(const Window& window);
-
-// Waits a moment for the window manager to frame a newly shown window.
-void awaitFrame(const Window& window);
-
-// Headless only: the one screen, which is also its usable area; 1024 x 768 after a reset.
-RECT& headlessScreen();
-
-// Whether the environment names a display (or a video driver) for SDL to open windows on; called before
-// SDL starts its video, it keeps SDL to X11 when only DISPLAY is set.
-bool displayNamed();
 
 }  // namespace compat::detail

@@ -13,6 +13,4 @@ LRESULT sendToWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // Destroys the window: WM_DESTROY through its procedure while it still exists, then it is gone.
 void destroyWindow(HWND window);
 
-void resetMessageQueue();
-
 }  // namespace compat::detail

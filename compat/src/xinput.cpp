@@ -1,6 +1,6 @@
 // XInputGetState over SDL's game controllers: up to four, in the order they came; a controller plugged in
-// or pulled out while the game runs is picked up or dropped at the next call. In headless mode only the
-// tests' virtual pads count, so a pad on the desk never steers a test.
+// or pulled out while the game runs is picked up or dropped at the next call. The backend says which
+// controllers count.
 #include <SDL.h>
 #include <compat/testing.h>
 #include <xinput.h>
@@ -8,8 +8,9 @@
 #include <array>
 #include <cstring>
 
+#include "backend.h"
 #include "game_controllers.h"
-#include "reset_hooks.h"
+#include "state_reset.h"
 
 namespace compat {
 namespace {
@@ -21,10 +22,17 @@ struct Slot {
     DWORD packet = 0;
 };
 std::array<Slot, XUSER_MAX_COUNT> slots;
+// Before the virtual pads the controllers may have been opened on.
+detail::ResetHook slotsReset{detail::ResetRound::Holders, [] {
+                                 for (Slot& slot : slots) {
+                                     if (slot.controller) SDL_GameControllerClose(slot.controller);
+                                     slot = Slot{};
+                                 }
+                             }};
 
 bool counts(int deviceIndex) {
     if (!SDL_IsGameController(deviceIndex)) return false;
-    return hostMode() == HostMode::Window || SDL_JoystickIsVirtual(deviceIndex);
+    return detail::backend().controllerCounts(deviceIndex);
 }
 
 bool inSlots(SDL_JoystickID id) {
@@ -87,13 +95,6 @@ bool controllersUp() {
     SDL_GameControllerEventState(SDL_IGNORE);
     SDL_JoystickEventState(SDL_IGNORE);
     return true;
-}
-
-void resetControllerSlots() {
-    for (Slot& slot : slots) {
-        if (slot.controller) SDL_GameControllerClose(slot.controller);
-        slot = Slot{};
-    }
 }
 }  // namespace detail
 }  // namespace compat

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "game_controllers.h"
-#include "reset_hooks.h"
+#include "state_reset.h"
 
 namespace compat {
 namespace {
@@ -34,13 +34,12 @@ void detach(SDL_Joystick*& joystick) {
     joystick = nullptr;
 }
 
-}  // namespace
+// After the controller slots that may hold them open.
+detail::ResetHook padsReset{detail::ResetRound::Held, [] {
+                                for (SDL_Joystick*& pad : pads) detach(pad);
+                            }};
 
-namespace detail {
-void resetVirtualPads() {
-    for (SDL_Joystick*& pad : pads) detach(pad);
-}
-}  // namespace detail
+}  // namespace
 
 namespace testing {
 

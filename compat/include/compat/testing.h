@@ -12,9 +12,9 @@ namespace compat {
 
 enum class HostMode { Window, Headless };
 
-// Chosen by the process that starts the game, before start-up; window mode is the default.
+// Chosen by the process that starts the game, before start-up; window mode is the default. The mode picks
+// the backend under every shim, once; nothing else asks which mode it is.
 void setHostMode(HostMode mode);
-HostMode hostMode();
 
 namespace testing {
 

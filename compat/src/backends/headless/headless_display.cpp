@@ -1,25 +1,54 @@
-#include "headless_display.h"
+#include "backends/headless/headless_display.h"
 
 #include <SDL.h>
 
 #include <memory>
 
-#include "reset_hooks.h"
+#include "backends/headless/headless_backend.h"
+#include "state_reset.h"
 
 namespace compat {
 namespace detail {
+namespace {
+Resettable<HeadlessDisplay> display;
+}
 
 HeadlessDisplay& headlessDisplay() {
-    static HeadlessDisplay display;
-    return display;
+    return *display;
 }
 
-bool injectedFailure(testing::FailingCall call) {
-    return hostMode() == HostMode::Headless && headlessDisplay().failingCalls.contains(call);
+std::vector<D3DDISPLAYMODE> HeadlessBackend::openAdapter() {
+    return display->modes;
 }
-
-void resetDirect3D() {
-    headlessDisplay() = HeadlessDisplay{};
+bool HeadlessBackend::refusesDevice() {
+    return display->failDeviceCreation;
+}
+bool HeadlessBackend::refusesFont() {
+    return display->failFontCreation;
+}
+HRESULT HeadlessBackend::deviceWindow(HWND, const D3DPRESENT_PARAMETERS&, SDL_Window*& window) {
+    window = nullptr;
+    return D3D_OK;
+}
+HRESULT HeadlessBackend::deviceCondition() {
+    switch (display->deviceState) {
+        case testing::DeviceState::Lost:
+            return D3DERR_DEVICELOST;
+        case testing::DeviceState::NotReset:
+            return D3DERR_DEVICENOTRESET;
+        case testing::DeviceState::Ok:
+            break;
+    }
+    return D3D_OK;
+}
+bool HeadlessBackend::refusesReset() {
+    return display->refuseResets;
+}
+void HeadlessBackend::deviceWasReset(bool succeeded) {
+    display->deviceState = succeeded ? testing::DeviceState::Ok : testing::DeviceState::NotReset;
+}
+bool HeadlessBackend::callFails(testing::FailingCall call) {
+    return display->failingCalls.contains(call);
 }
 
 }  // namespace detail

@@ -31,8 +31,7 @@ struct HeadlessDisplay {
     std::optional<RECT> destination;  // Present's destination in the client area, none for all of it
 };
 
+// The headless adapter's, kept for the whole process and fresh after each reset.
 HeadlessDisplay& headlessDisplay();
-// Whether a test made this call fail.
-bool injectedFailure(testing::FailingCall call);
 
 }  // namespace compat::detail

@@ -1,0 +1,24 @@
+#include "backend.h"
+
+#include "backends/headless/headless_backend.h"
+#include "backends/window/window_backend.h"
+
+namespace compat {
+namespace {
+detail::Backend* chosen = nullptr;
+}
+
+void setHostMode(HostMode mode) {
+    if (mode == HostMode::Headless) {
+        chosen = &detail::headlessBackend();
+    } else {
+        chosen = &detail::windowBackend();
+    }
+}
+
+namespace detail {
+Backend& backend() {
+    return chosen ? *chosen : windowBackend();
+}
+}  // namespace detail
+}  // namespace compat

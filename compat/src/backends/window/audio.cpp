@@ -1,0 +1,58 @@
+// The mixer's stream to SDL's audio device, which pulls it from its own thread.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "audio_output.h"
+#include "backends/window/window_backend.h"
+
+namespace compat::detail {
+namespace {
+
+// Small blocks keep an effect's delay short: 256 samples are 11.6 ms, and an effect waits at most for the
+// block being mixed and the one queued before it.
+constexpr Uint16 kDeviceBlockSamples = 256;
+
+class SdlAudioOutput final : public AudioOutput {
+public:
+    bool start() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        initialised = true;
+        SDL_AudioSpec wanted{};
+        wanted.freq = static_cast<int>(AudioMixer::kRate);
+        wanted.format = AUDIO_S16SYS;
+        wanted.channels = 1;
+        wanted.samples = kDeviceBlockSamples;
+        wanted.callback = &SdlAudioOutput::fill;
+        wanted.userdata = this;
+        // No changes allowed: SDL converts to whatever the device takes.
+        device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        if (device == 0) return false;
+        SDL_PauseAudioDevice(device, 0);
+        return true;
+    }
+    ~SdlAudioOutput() override {
+        if (device != 0) SDL_CloseAudioDevice(device);
+        if (initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+private:
+    static void SDLCALL fill(void* self, Uint8* stream, int length) {
+        auto* output = static_cast<SdlAudioOutput*>(self);
+        output->mixer.render(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(length) / 2);
+    }
+
+    SDL_AudioDeviceID device = 0;
+    bool initialised = false;
+};
+
+}  // namespace
+
+std::shared_ptr<AudioOutput> WindowBackend::openAudio() {
+    auto output = std::make_shared<SdlAudioOutput>();
+    if (!output->start()) return nullptr;
+    return output;
+}
+
+}  // namespace compat::detail

@@ -1,0 +1,20 @@
+#include "backends/window/window_backend.h"
+
+#include <SDL.h>
+
+namespace compat::detail {
+
+WindowBackend& windowBackend() {
+    static WindowBackend instance;
+    return instance;
+}
+
+// SDL's tick count is 32 bits and wraps like the Windows clock.
+DWORD WindowBackend::millis() {
+    return static_cast<DWORD>(SDL_GetTicks());
+}
+void WindowBackend::sleep(DWORD millis) {
+    SDL_Delay(millis);
+}
+
+}  // namespace compat::detail
