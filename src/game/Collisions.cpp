@@ -5,6 +5,7 @@
 
 #include "core/CopyWideText.h"
 #include "core/Game.h"
+#include "core/GameScreen.h"
 #include "core/GameSound.h"
 #include "game/CollisionContext.h"
 #include "game/PlayerRecords.h"
@@ -148,7 +149,8 @@ void showGameOver(CollisionContext& context, Game& game) {
     // Met unasked, often with the jump keys held or mashed: menu keys wait for a release and for half a
     // second before they choose anything here. Escape and the mouse work at once.
     screen.keyEntry = MenuKeyEntry{true, gameOverQuietMillis};
-    context.gameOverOverlay = GuiOverlay{context.gameOverTextureId, 0, 0, 0, 200, 1024, 768};
+    context.gameOverOverlay =
+        GuiOverlay{context.gameOverTextureId, 0, 0, 0, 200, gameScreenWidth, gameScreenHeight};
     screen.addOverlay(context.gameOverOverlay);
     context.exitButton->initButton(context.exitTextureId, context.exitMouseOverTextureId, 400, 600,
                                    context.exitCommand);

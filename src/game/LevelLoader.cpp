@@ -9,9 +9,11 @@
 #include "core/CopyWideText.h"
 #include "core/DebugLog.h"
 #include "core/Game.h"
+#include "core/GameScreen.h"
 #include "game/LevelErrorReport.h"
 #include "game/LevelLimits.h"
 #include "game/Player.h"
+#include "game/WorldPictures.h"
 #include "graphics/GameGraphics.h"
 #include "world/CsvReader.h"
 #include "world/GameWorld.h"
@@ -19,22 +21,10 @@
 
 namespace {
 
-// Registered in this order on every load, so their ids are fixed: the design files' background cells name 0
-// to 3 and the snowballs use 7 and 8.
-constexpr std::array<const wchar_t*, 9> worldPictures = {
-    L"textures/world/tiles/mountanBackground.bmp",
-    L"textures/world/tiles/iceBackground.bmp",
-    L"textures/world/tiles/mountanBackground2.bmp",
-    L"textures/world/tiles/iceBackground2.bmp",
-    L"textures/world/tiles/snow.bmp",
-    L"textures/world/tiles/ice.bmp",
-    L"textures/world/tiles/blank.bmp",
-    L"textures/world/particles/bigSnowBall.bmp",
-    L"textures/world/particles/snowBall.bmp",
-};
-constexpr std::int32_t snowCode = 4;
-constexpr std::int32_t iceCode = 5;
-constexpr std::int32_t blankCode = 6;
+// The floor file's codes of its three kinds of tile.
+constexpr std::int32_t snowCode = worldPictureId(WorldPicture::Snow);
+constexpr std::int32_t iceCode = worldPictureId(WorldPicture::Ice);
+constexpr std::int32_t blankCode = worldPictureId(WorldPicture::Blank);
 
 std::wstring quoted(const std::wstring& text) {
     return L"\"" + text + L"\"";
@@ -163,8 +153,9 @@ void logUnreadablePictures(DebugLog& log, TextureManager& textures) {
 bool loadLevel(Game& game) {
     const LevelErrorReport reportLevelError(*game.debugLog, game.observers);
     GameWorld& world = *game.world;
-    world.viewport.width = 1024;
-    world.viewport.height = 767;
+    // One row short of the screen: the world has always been drawn 767 rows high.
+    world.viewport.width = gameScreenWidth;
+    world.viewport.height = gameScreenHeight - 1;
     world.viewport.screenX = 0;
     world.viewport.screenY = 0;
 
@@ -173,12 +164,12 @@ bool loadLevel(Game& game) {
     // Only what this load cannot read is named below; earlier failures were told when they happened.
     worldTextures.takeUnreadablePaths();
     guiTextures.takeUnreadablePaths();
-    std::array<std::int32_t, worldPictures.size()> ids{};
-    for (std::size_t i = 0; i < worldPictures.size(); ++i) {
-        ids[i] = worldTextures.loadTextureOnce(copyWideText(worldPictures[i]));
+    std::array<std::int32_t, worldPicturePaths.size()> ids{};
+    for (std::size_t i = 0; i < worldPicturePaths.size(); ++i) {
+        ids[i] = worldTextures.loadTextureOnce(copyWideText(worldPicturePaths[i]));
         if (ids[i] != static_cast<std::int32_t>(i)) {
             // Every later picture would get another id than the design files and the snowballs expect.
-            reportLevelError(L"The level picture " + quoted(worldPictures[i]) +
+            reportLevelError(L"The level picture " + quoted(worldPicturePaths[i]) +
                              (ids[i] < 0 ? L" cannot be read." : L" did not get its fixed place.") +
                              L" The level needs all nine world pictures.");
             return false;

@@ -4,6 +4,7 @@
 
 #include "core/CopyWideText.h"
 #include "core/Game.h"
+#include "core/GameScreen.h"
 #include "graphics/GameGraphics.h"
 #include "gui/GameGui.h"
 
@@ -12,7 +13,7 @@ namespace {
 constexpr int buttonsX = 412;
 
 GuiOverlay fullScreenOverlay(std::int32_t textureId) {
-    return GuiOverlay{textureId, 0, 0, 0, 200, 1024, 768};
+    return GuiOverlay{textureId, 0, 0, 0, 200, gameScreenWidth, gameScreenHeight};
 }
 
 class MenuBuilder {

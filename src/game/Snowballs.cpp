@@ -5,13 +5,14 @@
 
 #include "core/CopyWideText.h"
 #include "core/Game.h"
+#include "game/WorldPictures.h"
 #include "world/GameWorld.h"
 
 namespace {
 CalendarClock calendarClock = nullptr;
 
-constexpr std::int32_t bigSnowballTexture = 7;
-constexpr std::int32_t smallSnowballTexture = 8;
+constexpr std::int32_t bigSnowballTexture = worldPictureId(WorldPicture::BigSnowball);
+constexpr std::int32_t smallSnowballTexture = worldPictureId(WorldPicture::SmallSnowball);
 constexpr int snowballCount = 50;
 }  // namespace
 

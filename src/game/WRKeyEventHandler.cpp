@@ -9,6 +9,7 @@
 #include "core/DebugLog.h"
 #include "core/Game.h"
 #include "core/GameInput.h"
+#include "core/GameScreen.h"
 #include "core/GameSound.h"
 #include "core/GameTimer.h"
 #include "game/PlayerRecords.h"
@@ -224,7 +225,8 @@ void buildInGameMenu(Game& game) {
     screen->clear();
     // Opened from play: a jump or run key held as it opens steers nothing here.
     screen->keyEntry = MenuKeyEntry{true, 0};
-    screen->addOverlay(GuiOverlay{id(L"textures/gui/overlays/Ingame_Menu.bmp"), 0, 0, 0, 200, 1024, 768});
+    screen->addOverlay(GuiOverlay{id(L"textures/gui/overlays/Ingame_Menu.bmp"), 0, 0, 0, 200, gameScreenWidth,
+                                  gameScreenHeight});
     for (const MenuButton& made : menuButtons) {
         auto button = std::make_shared<GuiButton>();
         button->initButton(id(made.normal), id(made.mouseOver), 400, made.y, copyWideText(made.command));

@@ -1,5 +1,7 @@
 #include "graphics/GameText.h"
 
+#include "core/GameScreen.h"
+
 void GameText::addText(const wchar_t* text) {
-    textItems.push_back(TextItem{text, 750, 20, 1024, 768});
+    textItems.push_back(TextItem{text, 750, 20, gameScreenWidth, gameScreenHeight});
 }

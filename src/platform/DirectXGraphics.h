@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/GameScreen.h"
 #include "graphics/GameGraphics.h"
 #include "platform/ComOwner.h"
 
@@ -50,8 +51,8 @@ public:
     // Back buffer 0 of the swap chain; all zero without a device.
     D3DSURFACE_DESC backBufferDesc() const;
 
-    static constexpr UINT screenWidth = 1024;
-    static constexpr UINT screenHeight = 768;
+    static constexpr UINT screenWidth = gameScreenWidth;
+    static constexpr UINT screenHeight = gameScreenHeight;
 
 private:
     std::vector<D3DDISPLAYMODE> collectDisplayModes();

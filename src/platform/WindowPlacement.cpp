@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "core/GameScreen.h"
 #include "platform/PictureArea.h"
 
 namespace {
-constexpr LONG gameWidth = 1024;
-constexpr LONG gameHeight = 768;
+constexpr LONG gameWidth = gameScreenWidth;
+constexpr LONG gameHeight = gameScreenHeight;
 }  // namespace
 
 RECT placeWindow(const RECT& workArea, LONG frameWidth, LONG frameHeight) {

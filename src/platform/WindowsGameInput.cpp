@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/GameScreen.h"
 #include "platform/PictureArea.h"
 
 namespace {
@@ -51,11 +52,11 @@ void WindowsGameInput::updateCursorPosition() {
     ScreenToClient(gameWindow, &point);
     // Over the bars the pointer is clamped to the picture's edge.
     const RECT picture = pictureAreaOf(gameWindow);
-    point.x = scaleToScreen(point.x - picture.left, picture.right - picture.left, screenWidth);
-    point.y = scaleToScreen(point.y - picture.top, picture.bottom - picture.top, screenHeight);
+    point.x = scaleToScreen(point.x - picture.left, picture.right - picture.left, gameScreenWidth);
+    point.y = scaleToScreen(point.y - picture.top, picture.bottom - picture.top, gameScreenHeight);
     const POINT before = mousePoint;
-    mousePoint.x = std::clamp<LONG>(point.x, 0, screenWidth - 1);
-    mousePoint.y = std::clamp<LONG>(point.y, 0, screenHeight - 1);
+    mousePoint.x = std::clamp<LONG>(point.x, 0, gameScreenWidth - 1);
+    mousePoint.y = std::clamp<LONG>(point.y, 0, gameScreenHeight - 1);
     moved = mousePoint.x != before.x || mousePoint.y != before.y;
 }
 

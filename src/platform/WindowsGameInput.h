@@ -28,9 +28,6 @@ public:
 
     POINT mousePoint{0, 0};
 
-    static constexpr LONG screenWidth = 1024;
-    static constexpr LONG screenHeight = 768;
-
 private:
     // The connected controllers as one pad: their buttons together, the first stick off its centre.
     std::optional<XINPUT_GAMEPAD> readPads();

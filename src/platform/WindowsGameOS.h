@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/GameOS.h"
+#include "core/GameScreen.h"
 
 class Game;
 
@@ -31,8 +32,8 @@ public:
     std::wstring caption;
 
     static constexpr DWORD windowStyle = WS_OVERLAPPEDWINDOW;
-    static constexpr LONG clientWidth = 1024;
-    static constexpr LONG clientHeight = 768;
+    static constexpr LONG clientWidth = gameScreenWidth;
+    static constexpr LONG clientHeight = gameScreenHeight;
     static constexpr int largeIconId = 107;
     static constexpr int smallIconId = 108;
 

@@ -3,22 +3,11 @@
 #include <windows.h>
 
 #include "LevelFixture.h"
+#include "game/WorldPictures.h"
 #include "world/GameWorld.h"
 #include "world/TiledLayer.h"
 
 namespace {
-
-const wchar_t* const worldPictures[] = {
-    L"textures/world/tiles/mountanBackground.bmp",
-    L"textures/world/tiles/iceBackground.bmp",
-    L"textures/world/tiles/mountanBackground2.bmp",
-    L"textures/world/tiles/iceBackground2.bmp",
-    L"textures/world/tiles/snow.bmp",
-    L"textures/world/tiles/ice.bmp",
-    L"textures/world/tiles/blank.bmp",
-    L"textures/world/particles/bigSnowBall.bmp",
-    L"textures/world/particles/snowBall.bmp",
-};
 
 const TiledLayer& layerAt(const GameWorld& world, std::size_t i) {
     return dynamic_cast<const TiledLayer&>(*world.layers.at(i));
@@ -78,7 +67,8 @@ TEST_F(LevelLoading, WorldPicturesHaveFixedIdsAndThePlayerFollowsFromNine) {
     start();
     const auto& paths = t->graphics->worldTextures().getTexturePaths();
     ASSERT_EQ(paths.size(), 9u + 48u);
-    for (int id = 0; id < 9; ++id) EXPECT_EQ(paths[static_cast<std::size_t>(id)], worldPictures[id]);
+    for (int id = 0; id < 9; ++id)
+        EXPECT_EQ(paths[static_cast<std::size_t>(id)], worldPicturePaths[static_cast<std::size_t>(id)]);
     EXPECT_EQ(paths[9], L"textures/world/sprites/zero/zero_3_0.bmp");
     EXPECT_EQ(paths[56], L"textures/world/sprites/zero/zero_7_2.bmp");
     EXPECT_GE(t->graphics->guiTextures().getTextureId(L"textures/gui/overlays/Game_Over.bmp"), 0);
