@@ -11,7 +11,7 @@ game_packages=(
 test_packages=(
   git
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64
+  g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 python3
   xvfb openbox xdotool x11-apps x11-utils imagemagick xterm
   desktop-file-utils appstream lintian dpkg-dev
   clang libclang-rt-14-dev
