@@ -8,8 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <tuple>
 
 #include "app/KivarroStartUp.h"
 #include "core/EventHandlers.h"
@@ -24,7 +27,7 @@ protected:
     void SetUp() override {
         fs::remove_all(folder);
         fs::create_directories(folder);
-        for (const char* part : {"textures", "design", "BlankCursor.cur"})
+        for (const char* part : {"textures", "sounds", "design", "BlankCursor.cur"})
             fs::copy(fs::path(KIVARRO_GAME_DIR) / part, folder / part, fs::copy_options::recursive);
         fs::current_path(folder);
         compat::setHostMode(compat::HostMode::Headless);
@@ -132,6 +135,46 @@ TEST_F(DamagedGameFolder, UnreadablePlayerAndGameOverPicturesAreNamedWhenTheLeve
     }
     game->runPass();
     EXPECT_EQ(game->currentState, Playing);
+}
+
+// No device, or a sound file missing or damaged: no box, one log line naming what failed, and silence.
+TEST_F(DamagedGameFolder, WithoutItsSoundTheGamePlaysSilentAndTheLogSaysWhatFailed) {
+    const std::tuple<const char*, std::function<void()>, const char*> cases[] = {
+        {"no audio device", [] { compat::testing::failSoundCreation(true); },
+         "\nSound is off: DirectSoundCreate8 failed (0x88780078)."},
+        {"an effect missing", [this] { fs::remove(folder / "sounds/jump.wav"); },
+         "\nSound is off: sounds/jump.wav cannot be opened."},
+        {"the play music damaged",
+         [this] { overwrite("sounds/play_music.wav", "RIFF\x10\0\0\0AVI garbage"); },
+         "\nSound is off: sounds/play_music.wav is not a RIFF WAVE file."},
+        {"an effect cut short",
+         [this] {
+             std::ifstream in(folder / "sounds/strike.wav", std::ios::binary);
+             std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+             overwrite("sounds/strike.wav", bytes.substr(0, bytes.size() / 2));
+         },
+         "\nSound is off: sounds/strike.wav is shorter than its data chunk says."},
+    };
+    for (const auto& [what, damage, line] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(folder / "sounds");
+        fs::copy(fs::path(KIVARRO_GAME_DIR) / "sounds", folder / "sounds");
+        compat::testing::resetAll();
+        compat::testing::captureSound(true);
+        damage();
+        auto game = startKivarro(nullptr, SW_SHOWDEFAULT);
+        ASSERT_TRUE(game);
+        EXPECT_TRUE(compat::testing::shownMessageBoxes().empty());
+        const std::string text = log();
+        const auto at = text.find(line);
+        EXPECT_NE(at, std::string::npos) << text;
+        EXPECT_EQ(text.find("Sound is off", at + std::string_view(line).size()), std::string::npos)
+            << "one line: " << text;
+        for (int pass = 0; pass < 20; ++pass) game->runPass();
+        EXPECT_EQ(game->currentState, MainMenu);
+        // Not a mixer left running quietly: none at all, while the passes moved the clock on.
+        EXPECT_TRUE(compat::testing::capturedSound().empty());
+    }
 }
 
 }  // namespace

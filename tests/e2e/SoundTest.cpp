@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "ReplayHarness.h"
+#include "core/Game.h"
+#include "core/GameSound.h"
 #include "platform/WaveFile.h"
 
 namespace {
@@ -113,6 +115,23 @@ TEST(Sound, TheMenuMusicLoopsWithoutASeam) {
     const Samples loop = soundFile("menu_music.wav");
     ASSERT_GT(mixed.size(), 2 * loop.size() + 1000);
     for (std::size_t i = 0; i < mixed.size(); ++i) ASSERT_EQ(mixed[i], loop[i % loop.size()]) << "at " << i;
+}
+
+// The options' two volume lines: the music at half its loudness (-6 dB), the effects off.
+TEST(Sound, TheVolumesOfTheEffectsAndTheMusicAreSetApart) {
+    OutputFolder out;
+    replay::Replay run(scriptOf("1 pointer 1000 20\n20 pointer 512 350\n40 pointer 512 450\n200 audio " +
+                                out / "menu.wav" + "\n"));
+    run.beforeFirstPass = [](Game& game) {
+        game.sound->setMusicVolume(50);
+        game.sound->setEffectsVolume(0);
+    };
+    ASSERT_EQ(run.run(), 0);
+    const Samples mixed = wavSamples(out / "menu.wav");
+    const Samples loop = soundFile("menu_music.wav");
+    ASSERT_GT(mixed.size(), 22050u * 5);
+    for (std::size_t i = 0; i < mixed.size(); ++i)  // no highlight heard, the music at a gain of 0.5
+        ASSERT_NEAR(mixed[i], loop[i % loop.size()] / 2.0, 1.0) << "at " << i;
 }
 
 TEST(Sound, MSilencesEverythingUntilPressedAgain) {
