@@ -33,6 +33,7 @@ void Game::runPass() {
         os->requestShutdown();
     }
 
+    text->textGenerator->refreshScreenTexts(*this);
     soundCues->afterPass(*this);
     world->renderWorld(*this);
     if (GuiScreen* screen = gui->screenAt(currentState)) screen->addToRenderList(graphics->guiRenderList());

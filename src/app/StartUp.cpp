@@ -19,6 +19,8 @@ void assembleGame(Game& game, GameServices services) {
     if (services.sound) game.sound = std::move(services.sound);
     game.playerFiles = std::move(services.playerFiles);
     loadPlayerRecords(game);
+    game.sound->setEffectsVolume(game.records->settings.soundVolume);
+    game.sound->setMusicVolume(game.records->settings.musicVolume);
 
     auto generator = std::make_unique<WRTextGenerator>();
     generator->setUpText(game);

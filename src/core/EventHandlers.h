@@ -27,4 +27,6 @@ public:
     virtual ~TextGenerator() = default;
     virtual void setUpText(Game& game) = 0;
     virtual void refreshText(Game& game) = 0;
+    // Once a pass in every state, after its state step: the texts that belong to a screen or fade away.
+    virtual void refreshScreenTexts(Game&) {}
 };

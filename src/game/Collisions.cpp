@@ -100,6 +100,7 @@ void testSnowballs(CollisionContext& context, Game& game) {
         if (!context.player || !meetsPlayer(context)) continue;
 
         if (isStriking(context.player->currentState)) {
+            addHitMark(game, context.snowballX, context.snowballY);
             snowball.physics->x = static_cast<float>(worldWidth + 1000);
             game.sound->playEffect(SoundEffect::Knock);
             context.player->score += 100;

@@ -6,6 +6,7 @@
 #include "core/GameSound.h"
 #include "core/GameTimer.h"
 #include "core/JsonWriter.h"
+#include "game/PlayerRecords.h"
 #include "game/Snowballs.h"
 #include "graphics/GameText.h"
 #include "gui/GameGui.h"
@@ -61,6 +62,37 @@ void writeScreens(JsonWriter& json, const GameGui& gui) {
         json.endObject();
     }
     json.endArray();
+}
+
+// The best scores, the settings in force, how the last game ended and the "+100" marks showing.
+void writeRecords(JsonWriter& json, const PlayerRecords& records) {
+    json.key("bestScores").beginArray();
+    for (const ScoreEntry& entry : records.bestScores.entries()) {
+        json.beginObject().key("score").value(entry.score).key("date").value(entry.date).endObject();
+    }
+    json.endArray();
+    const FinishedGame& last = records.lastGame;
+    json.key("lastGame").beginObject();
+    json.key("score").value(last.score).key("place").value(last.place).key("newBest").value(last.newBest);
+    json.endObject();
+    const Settings& settings = records.settings;
+    json.key("settings").beginObject();
+    json.key("soundVolume").value(settings.soundVolume).key("musicVolume").value(settings.musicVolume);
+    json.key("fullScreen").value(settings.fullScreen);
+    for (std::size_t i = 0; i < keyActionCount; ++i) {
+        const auto action = static_cast<KeyAction>(i);
+        json.key(actionSettingName(action)).beginArray();
+        for (std::uint8_t key : settings.keys.keysOf(action)) json.value(keyName(key));
+        json.endArray();
+    }
+    json.endObject();
+    json.key("hitMarks").beginArray();
+    for (const HitMark& mark : records.feedback.marks) {
+        json.beginObject().key("x").value(mark.x).key("y").value(mark.y);
+        json.key("age").value(mark.age).key("life").value(mark.life).endObject();
+    }
+    json.endArray();
+    json.key("speedShownPasses").value(records.feedback.speedPassesLeft);
 }
 
 void writeMessageBoxes(JsonWriter& json, const std::vector<AnsweredBox>& boxes) {
@@ -159,6 +191,7 @@ std::string dumpGameState(const Game& game, std::uint32_t pass, const DrawnFrame
     for (SoundEffect effect : game.sound->startedThisPass) json.value(soundEffectName(effect));
     json.endArray();
     json.key("soundOff").value(game.sound->isMuted());
+    if (game.records) writeRecords(json, *game.records);
     json.endObject();
     return json.text() + "\n";
 }

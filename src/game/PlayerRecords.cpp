@@ -1,9 +1,11 @@
 #include "game/PlayerRecords.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/Game.h"
+#include "core/GameTimer.h"
 #include "core/PlayerFiles.h"
 #include "game/Snowballs.h"
 
@@ -54,6 +56,7 @@ void recordFinishedGame(Game& game, std::int32_t score) {
     const std::int32_t bestBefore = records.bestScores.best();
     const int place = records.bestScores.enter(score, dateOf(calendarSeconds()));
     records.lastGame = FinishedGame{score, place, place == 1 && score > bestBefore};
+    records.feedback.marks.clear();  // a new game starts without the last one's
     if (place == 0 || !game.playerFiles) return;
     if (!game.playerFiles->write(PlayerFile::Scores, records.bestScores.format())) {
         game.writeToLog(L"\nThe best scores cannot be written to " +
@@ -68,4 +71,33 @@ void saveSettings(Game& game) {
         game.writeToLog(L"\nThe settings cannot be written to " +
                         game.playerFiles->placeOf(PlayerFile::Settings) + L"; they hold for this game only.");
     }
+}
+
+namespace {
+
+int passesIn(const Game& game, int tenthsOfASecond) {
+    const int fps = game.timer ? game.timer->targetFps : 33;
+    return std::max(1, fps * tenthsOfASecond / 10);
+}
+
+}  // namespace
+
+void addHitMark(Game& game, float x, float y) {
+    if (!game.records) return;
+    std::vector<HitMark>& marks = game.records->feedback.marks;
+    if (marks.size() == PlayFeedback::maxMarks) marks.erase(marks.begin());
+    marks.push_back(HitMark{x, y, 0, passesIn(game, 5)});
+}
+
+void showFrameRate(Game& game) {
+    if (game.records) game.records->feedback.speedPassesLeft = passesIn(game, 20);
+}
+
+void ageFeedback(Game& game) {
+    if (!game.records) return;
+    PlayFeedback& feedback = game.records->feedback;
+    if (feedback.speedPassesLeft > 0) --feedback.speedPassesLeft;
+    if (game.currentState != Playing) return;
+    for (HitMark& mark : feedback.marks) ++mark.age;
+    std::erase_if(feedback.marks, [](const HitMark& mark) { return mark.age >= mark.life; });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "game/BestScores.h"
 #include "game/Settings.h"
@@ -14,11 +15,27 @@ struct FinishedGame {
     bool newBest = false;
 };
 
+// "+100" where a snowball was knocked away, in world pixels; it rises and fades as it ages.
+struct HitMark {
+    float x = 0;
+    float y = 0;
+    int age = 0;   // passes of play since the hit
+    int life = 1;  // passes it shows: half a second at the rate of the hit
+};
+
+// What the screen says for a while: the hit marks and the frame rate after Home or End.
+struct PlayFeedback {
+    static constexpr std::size_t maxMarks = 8;  // the oldest gives way
+    std::vector<HitMark> marks;
+    int speedPassesLeft = 0;  // two seconds at the rate set
+};
+
 // What the game remembers of its player: kept between runs through the Game's playerFiles.
 struct PlayerRecords {
     BestScores bestScores;
     Settings settings;
     FinishedGame lastGame;
+    PlayFeedback feedback;
 };
 
 // Start-up: reads the best scores and the settings. A damaged or unreadable table is set aside and told in
@@ -29,3 +46,10 @@ void loadPlayerRecords(Game& game);
 void recordFinishedGame(Game& game, std::int32_t score);
 // Writes the settings in force; a failure is told in the log.
 void saveSettings(Game& game);
+
+// A snowball knocked away at (x, y) of the world.
+void addHitMark(Game& game, float x, float y);
+// The target frame rate was changed: it is shown for two seconds.
+void showFrameRate(Game& game);
+// Once a pass: the marks age in play, the frame rate's time runs down.
+void ageFeedback(Game& game);

@@ -191,6 +191,8 @@ void WRKeyEventHandler::handleKeys(Game& game) {
         switchCursor(game.gui->cursor.get(), game.graphics->guiTextureManager());
     if (keys.pressed(keyM)) toggleSound(*game.sound, *game.debugLog);
     changeFrameRate(*game.timer, keys);
+    // Said on screen while a rate key is held, also at the limits, where the rate stays.
+    if (keys.down(VK_HOME) || keys.down(VK_END)) showFrameRate(game);
 }
 
 void WRKeyEventHandler::focusLost(Game& game) {

@@ -10,5 +10,7 @@ void GameGraphics::initGraphics() {
 }
 
 void GameGraphics::renderText(const GameText& text) {
-    for (const TextItem& item : text.textItems) drawTextItem(item);
+    // A line with nothing to say this frame is not drawn.
+    for (const TextItem& item : text.textItems)
+        if (item.text && *item.text) drawTextItem(item);
 }

@@ -3,5 +3,5 @@
 #include "core/GameScreen.h"
 
 void GameText::addText(const wchar_t* text) {
-    textItems.push_back(TextItem{text, 750, 20, gameScreenWidth, gameScreenHeight});
+    textItems.push_back(TextItem{text, 750, 20, gameScreenWidth, gameScreenHeight, 0});
 }

@@ -13,6 +13,8 @@ struct TextItem {
     std::int32_t y = 0;
     std::int32_t width = 0;
     std::int32_t height = 0;
+    // ARGB; 0 draws in the text colour the menus set.
+    std::uint32_t color = 0;
 };
 
 // The on-screen texts and the generator that writes them.

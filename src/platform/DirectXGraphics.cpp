@@ -235,7 +235,8 @@ void DirectXGraphics::drawTextItem(const TextItem& item) {
     textRect = RECT{item.x, item.y, item.x + item.width, item.y + item.height};
     if (!textFont) return;
     // Format 0: left- and top-aligned, clipped to the rectangle.
-    if (textFont->DrawTextW(spriteHandler.get(), item.text, -1, &textRect, 0, textColor) < 0) {
+    if (textFont->DrawTextW(spriteHandler.get(), item.text, -1, &textRect, 0,
+                            item.color ? item.color : textColor) < 0) {
         game.writeToLog(L"\ntextFont->DrawText: FAILED");
     }
 }

@@ -8,12 +8,14 @@
 #include "graphics/GameText.h"
 #include "world/GameWorld.h"
 
-TEST(ScoreText, SetUpAddsOneLineAtItsPlaceShowingZero) {
+TEST(ScoreText, SetUpAddsTheScoreLineFirstAtItsPlaceShowingZeroAndTheScreensLinesEmpty) {
     Game game;
     WRTextGenerator generator;
     generator.setUpText(game);
 
-    ASSERT_EQ(game.text->textItems.size(), 1u);
+    ASSERT_GE(game.text->textItems.size(), 1u);
+    for (std::size_t i = 1; i < game.text->textItems.size(); ++i)
+        EXPECT_STREQ(game.text->textItems[i].text, L"");
     const TextItem& item = game.text->textItems[0];
     EXPECT_STREQ(item.text, L"Score: 0");
     EXPECT_EQ(item.x, 750);

@@ -163,7 +163,7 @@ TEST_F(DirectXDrawing, ScoreLineIsDrawnInTheTextColourAtItsPlace) {
 
 TEST_F(DirectXDrawing, TextIsClippedToItsRectangle) {
     const wchar_t* text = L"WWWWWWWW";
-    game->text->textItems.push_back(TextItem{text, 100, 100, 20, 8});
+    game->text->textItems.push_back(TextItem{text, 100, 100, 20, 8, 0});
     graphics->drawFrame(*game);
     for (int y = 0; y < 768; ++y) {
         for (int x = 0; x < 1024; ++x) {
