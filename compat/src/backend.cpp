@@ -5,8 +5,9 @@
 
 namespace compat {
 namespace {
+// Kept through resets: chosen once, before start-up; a test chooses again before its reset.
 detail::Backend* chosen = nullptr;
-}
+}  // namespace
 
 void setHostMode(HostMode mode) {
     if (mode == HostMode::Headless) {

@@ -20,6 +20,7 @@ namespace compat::detail {
 struct Window;
 struct IconObject;
 class AudioOutput;
+class RenderTarget;
 struct FontRequest;
 
 class Backend {
@@ -86,6 +87,8 @@ public:
     // The window a device for these parameters draws into; null with D3D_OK draws into memory.
     virtual HRESULT deviceWindow(HWND focusWindow, const D3DPRESENT_PARAMETERS& parameters,
                                  SDL_Window*& window) = 0;
+    // Where a device draws: into the window deviceWindow gave, or into memory for null.
+    virtual std::shared_ptr<RenderTarget> deviceTarget(SDL_Window* window, int width, int height) = 0;
     // What TestCooperativeLevel answers before the device's own state: D3D_OK, or a loss the machine caused.
     virtual HRESULT deviceCondition() = 0;
     // Reset: whether the machine refuses it; then what came of it (a device made counts as a reset).

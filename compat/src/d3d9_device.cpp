@@ -41,10 +41,8 @@ void completeParameters(D3DPRESENT_PARAMETERS& parameters, SDL_Window* window) {
 }
 
 std::shared_ptr<RenderTarget> makeTarget(SDL_Window* window, const D3DPRESENT_PARAMETERS& parameters) {
-    const auto width = static_cast<int>(parameters.BackBufferWidth);
-    const auto height = static_cast<int>(parameters.BackBufferHeight);
-    if (window) return RenderTarget::forWindow(window, width, height);
-    return RenderTarget::inMemory(width, height);
+    return backend().deviceTarget(window, static_cast<int>(parameters.BackBufferWidth),
+                                  static_cast<int>(parameters.BackBufferHeight));
 }
 
 }  // namespace

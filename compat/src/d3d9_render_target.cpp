@@ -51,6 +51,7 @@ std::shared_ptr<RenderTarget> makeWindowTarget(SDL_Window* window, int width, in
 }  // namespace
 
 std::shared_ptr<RenderTarget> RenderTarget::forWindow(SDL_Window* window, int width, int height) {
+    // Kept through resets: weak, each gone with its window.
     static std::map<SDL_Window*, std::weak_ptr<RenderTarget>> targets;
     if (auto existing = targets[window].lock(); existing && existing->alive()) return existing;
     std::shared_ptr<RenderTarget> target = makeWindowTarget(window, width, height);

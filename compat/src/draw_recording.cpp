@@ -13,6 +13,7 @@ struct Recorder {
 };
 
 Recorder& recorder() {
+    // Kept through resets, as testing.h says: a benchmark records across the runs it resets.
     static Recorder instance;
     return instance;
 }

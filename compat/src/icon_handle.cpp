@@ -7,7 +7,7 @@
 
 namespace compat::detail {
 namespace {
-std::vector<std::unique_ptr<IconObject>> icons;
+std::vector<std::unique_ptr<IconObject>> icons;  // Reset by iconsReset below.
 // After the windows and the cursor set that point at them.
 ResetHook iconsReset{ResetRound::Held, [] {
                          for (auto& icon : icons) {

@@ -14,6 +14,7 @@ constexpr std::size_t roundCount = 3;
 // Filled during static initialisation, from every file of compat linked in: a function's static, so that
 // it exists before the first registration whatever the order of the files.
 std::array<std::vector<std::function<void()>>, roundCount>& registered() {
+    // Kept through resets: what the resets are.
     static std::array<std::vector<std::function<void()>>, roundCount> resets;
     return resets;
 }

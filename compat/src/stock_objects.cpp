@@ -3,6 +3,7 @@
 #include <wingdi.h>
 
 HGDIOBJ WINAPI GetStockObject(int i) {
+    // Kept through resets: never written, only its address is the handle.
     static int blackBrush;
     return i == BLACK_BRUSH ? &blackBrush : nullptr;
 }

@@ -9,7 +9,7 @@
 
 namespace compat::detail {
 namespace {
-std::vector<std::unique_ptr<Window>> windows;
+std::vector<std::unique_ptr<Window>> windows;  // Reset by windowsReset below.
 // Records stay until the reset, so a handle of a destroyed window never points at freed memory; the SDL
 // windows go with them.
 ResetHook windowsReset{ResetRound::Windows, [] {

@@ -21,7 +21,7 @@ struct Slot {
     XINPUT_GAMEPAD last{};
     DWORD packet = 0;
 };
-std::array<Slot, XUSER_MAX_COUNT> slots;
+std::array<Slot, XUSER_MAX_COUNT> slots;  // Reset by slotsReset below.
 // Before the virtual pads the controllers may have been opened on.
 detail::ResetHook slotsReset{detail::ResetRound::Holders, [] {
                                  for (Slot& slot : slots) {
@@ -85,6 +85,7 @@ XINPUT_GAMEPAD readPad(SDL_GameController* controller) {
 
 namespace detail {
 bool controllersUp() {
+    // Kept through resets: SDL's controller subsystem is tried once a process.
     static bool failed = false;
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return true;
     if (failed) return false;

@@ -12,7 +12,7 @@ namespace compat {
 namespace {
 
 constexpr std::size_t padCount = 8;
-std::array<SDL_Joystick*, padCount> pads{};
+std::array<SDL_Joystick*, padCount> pads{};  // Reset by padsReset below.
 
 SDL_Joystick* padAt(int pad) {
     return pad >= 0 && static_cast<std::size_t>(pad) < padCount ? pads[static_cast<std::size_t>(pad)]

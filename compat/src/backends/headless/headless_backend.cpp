@@ -3,6 +3,7 @@
 namespace compat::detail {
 
 HeadlessBackend& headlessBackend() {
+    // Kept through resets: its state is declared in its files, each piece with its reset.
     static HeadlessBackend instance;
     return instance;
 }

@@ -41,6 +41,7 @@ public:
     bool refusesFont() override;
     void fontFileFound(const FontRequest&, const std::string&) override {}
     HRESULT deviceWindow(HWND, const D3DPRESENT_PARAMETERS&, SDL_Window*& window) override;
+    std::shared_ptr<RenderTarget> deviceTarget(SDL_Window*, int width, int height) override;
     HRESULT deviceCondition() override;
     bool refusesReset() override;
     void deviceWasReset(bool succeeded) override;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "backends/headless/headless_backend.h"
+#include "d3d9_render_target.h"
 #include "state_reset.h"
 
 namespace compat {
@@ -30,6 +31,11 @@ HRESULT HeadlessBackend::deviceWindow(HWND, const D3DPRESENT_PARAMETERS&, SDL_Wi
     window = nullptr;
     return D3D_OK;
 }
+// SDL surfaces in memory; each present hands the frame to the headless display.
+std::shared_ptr<RenderTarget> HeadlessBackend::deviceTarget(SDL_Window*, int width, int height) {
+    return RenderTarget::inMemory(width, height);
+}
+
 HRESULT HeadlessBackend::deviceCondition() {
     switch (display->deviceState) {
         case testing::DeviceState::Lost:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "backends/window/window_backend.h"
+#include "d3d9_render_target.h"
 #include "window_handle.h"
 
 namespace compat::detail {
@@ -40,6 +41,7 @@ std::vector<D3DDISPLAYMODE> modesOfFirstDisplay() {
 
 // Each adapter opened holds the video system up until it is closed; one that could not start it holds
 // nothing.
+// Kept through resets: the adapters counted outlive a test's reset, as the game's own do.
 int adaptersOpen = 0;
 
 }  // namespace
@@ -62,6 +64,12 @@ HRESULT WindowBackend::deviceWindow(HWND focusWindow, const D3DPRESENT_PARAMETER
     if (!parameters.Windowed) return D3DERR_NOTAVAILABLE;
     window = sdlWindowFromHandle(parameters.hDeviceWindow ? parameters.hDeviceWindow : focusWindow);
     return window ? D3D_OK : D3DERR_INVALIDCALL;
+}
+
+// An accelerated SDL renderer on the window, or SDL surfaces blitted into it where the renderer would only be
+// a software rasteriser (d3d9_render_target.cpp decides).
+std::shared_ptr<RenderTarget> WindowBackend::deviceTarget(SDL_Window* window, int width, int height) {
+    return window ? RenderTarget::forWindow(window, width, height) : nullptr;
 }
 
 }  // namespace compat::detail

@@ -130,6 +130,7 @@ bool WindowBackend::keyDown(int vk) {
 void noteKeyPressed(SDL_Scancode scancode) {
     if (scancode <= SDL_SCANCODE_UNKNOWN || scancode >= SDL_NUM_SCANCODES) return;
     // The keys that read this scancode, found by asking each of them of a state with it alone down.
+    // Kept through resets: scratch, all zeros again before the function returns.
     static std::array<Uint8, SDL_NUM_SCANCODES> alone{};
     alone[scancode] = 1;
     for (int vk = 0; vk < 256; ++vk) {

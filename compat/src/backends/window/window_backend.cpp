@@ -5,6 +5,7 @@
 namespace compat::detail {
 
 WindowBackend& windowBackend() {
+    // Kept through resets: its state is declared in its files, each piece with its reset.
     static WindowBackend instance;
     return instance;
 }

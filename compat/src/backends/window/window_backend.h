@@ -41,6 +41,7 @@ public:
     void fontFileFound(const FontRequest& request, const std::string& file) override;
     HRESULT deviceWindow(HWND focusWindow, const D3DPRESENT_PARAMETERS& parameters,
                          SDL_Window*& window) override;
+    std::shared_ptr<RenderTarget> deviceTarget(SDL_Window* window, int width, int height) override;
     HRESULT deviceCondition() override { return D3D_OK; }
     bool refusesReset() override { return false; }
     void deviceWasReset(bool) override {}
