@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "FuzzTargets.h"
@@ -10,7 +11,10 @@ namespace fuzz {
 
 void waveFile(const std::uint8_t* data, std::size_t size) {
     // The reader takes a file name, as mmioOpen does: the input goes through a file of this process's own.
-    static const std::string path = "/tmp/kivarro-fuzz-wave-" + std::to_string(::getpid()) + ".wav";
+    // TMPDIR, which run_fuzzer.sh points at memory-backed files.
+    static const std::string path = (std::filesystem::temp_directory_path() /
+                                     ("kivarro-fuzz-wave-" + std::to_string(::getpid()) + ".wav"))
+                                        .string();
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return;
     const bool written = std::fwrite(data, 1, size, file) == size;

@@ -7,7 +7,7 @@ seconds=${KIVARRO_FUZZ_SECONDS:-60}
 rm -rf "$work"
 mkdir -p "$work/corpus" "$work/findings"
 cd "$work" || exit 1
-# Two targets write each input to a file first: memory-backed files keep them fast.
+# Three targets write each input to a file first: memory-backed files keep them fast.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 "$fuzzer" -max_total_time="$seconds" -rss_limit_mb=1024 -timeout=2 -print_final_stats=1 \
     -artifact_prefix="$work/findings/" "$work/corpus" "$seeds" 2>&1 | tee "$work/fuzz.log" | grep -v '^#'
