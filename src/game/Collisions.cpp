@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/CopyWideText.h"
 #include "core/Game.h"
-#include "core/GameScreen.h"
 #include "core/GameSound.h"
 #include "game/CollisionContext.h"
+#include "game/MenuScreens.h"
 #include "game/PlayerRecords.h"
-#include "game/WRButtonEventHandler.h"
 #include "graphics/GameGraphics.h"
 #include "gui/GameGui.h"
 #include "world/GameWorld.h"
@@ -22,7 +20,6 @@ using namespace playerState;
 constexpr float floorY = 650;
 constexpr float gravity = 3;
 constexpr double contactWindow = 13;  // sprite updates ahead within which a snowball counts as met
-constexpr std::int32_t gameOverQuietMillis = 500;
 
 bool isStriking(std::int32_t state) {
     return state >= jumpingRight && state <= attackingLeft;
@@ -132,38 +129,6 @@ void showGameOver(CollisionContext& context, Game& game) {
         game.changeState(GameOver);
         return;
     }
-    GuiScreen& screen = *context.gameOverScreen;
-    const TextureManager& textures = *context.guiTextures;
-
-    context.exitButton = std::make_shared<GuiButton>();
-    context.newGameButton = std::make_shared<GuiButton>();
-    context.newGameTextureId = textures.getTextureId(L"textures/gui/buttons/new_game.bmp");
-    context.newGameMouseOverTextureId = textures.getTextureId(L"textures/gui/buttons/new_game_mo.bmp");
-    context.newGameCommand = copyWideText(L"New Game");
-    context.exitTextureId = textures.getTextureId(L"textures/gui/buttons/exit_game.bmp");
-    context.exitMouseOverTextureId = textures.getTextureId(L"textures/gui/buttons/exit_game_mo.bmp");
-    context.exitCommand = copyWideText(L"Exit");
-    context.gameOverTextureId = textures.getTextureId(L"textures/gui/overlays/Game_Over.bmp");
-
-    // Emptied first: two contacts in one frame, or a later game over, still show one picture and two buttons.
-    screen.clear();
-    // Met unasked, often with the jump keys held or mashed: menu keys wait for a release and for half a
-    // second before they choose anything here. Escape and the mouse work at once.
-    screen.keyEntry = MenuKeyEntry{true, gameOverQuietMillis};
-    context.gameOverOverlay =
-        GuiOverlay{context.gameOverTextureId, 0, 0, 0, 200, gameScreenWidth, gameScreenHeight};
-    screen.addOverlay(context.gameOverOverlay);
-    context.exitButton->initButton(context.exitTextureId, context.exitMouseOverTextureId, 400, 600,
-                                   context.exitCommand);
-    context.newGameButton->initButton(context.newGameTextureId, context.newGameMouseOverTextureId, 400, 500,
-                                      context.newGameCommand);
-    screen.addButton(context.exitButton);
-    screen.addButton(context.newGameButton);
-
-    auto handler = std::make_unique<WRButtonEventHandler>();
-    context.buttonHandler = handler.get();
-    screen.attachHandler(handler.get());
-    screen.keepHandler(std::move(handler));  // the handler of the previous game over is released here
-
+    buildGameOverScreen(context, *context.gameOverScreen, *context.guiTextures);
     game.changeState(GameOver);
 }

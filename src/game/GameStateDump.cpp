@@ -53,6 +53,7 @@ void writeSnowballs(JsonWriter& json, const Game& game) {
 void writeScreens(JsonWriter& json, const GameGui& gui) {
     json.beginArray();
     for (const auto& screen : gui.screens) {
+        if (!screen) continue;  // a state between those with screens
         json.beginObject();
         json.key("overlays").value(static_cast<int>(screen->overlays.size()));
         json.key("buttons").value(static_cast<int>(screen->buttons.size()));

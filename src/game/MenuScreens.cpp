@@ -5,12 +5,68 @@
 #include "core/CopyWideText.h"
 #include "core/Game.h"
 #include "core/GameScreen.h"
+#include "game/ButtonCommands.h"
+#include "game/CollisionContext.h"
+#include "game/WRButtonEventHandler.h"
 #include "graphics/GameGraphics.h"
 #include "gui/GameGui.h"
 
 namespace {
 
 constexpr int buttonsX = 412;
+constexpr int inGameButtonsX = 400;
+// Met unasked, often with the jump keys held or mashed: on the game-over screen menu keys wait for a release
+// and for half a second before they choose anything. Escape and the mouse work at once.
+constexpr std::int32_t gameOverQuietMillis = 500;
+
+// A button of a menu: its command, its two pictures and where it stands.
+struct MenuButton {
+    ButtonCommand command;
+    const wchar_t* normal;
+    const wchar_t* mouseOver;
+    std::int32_t x;
+    std::int32_t y;
+};
+
+// "Exit" is added first although it is drawn lowest: on a row shared with "About" it takes the click.
+constexpr MenuButton mainMenuButtons[] = {
+    {ButtonCommand::Exit, L"textures/gui/buttons/exit_game.bmp", L"textures/gui/buttons/exit_game_mo.bmp",
+     buttonsX, 700},
+    {ButtonCommand::Start, L"textures/gui/buttons/start_game.bmp", L"textures/gui/buttons/start_game_mo.bmp",
+     buttonsX, 300},
+    {ButtonCommand::Controls, L"textures/gui/buttons/controls.bmp", L"textures/gui/buttons/controls_mo.bmp",
+     buttonsX, 400},
+    {ButtonCommand::Help, L"textures/gui/buttons/help.bmp", L"textures/gui/buttons/help_mo.bmp", buttonsX,
+     500},
+    {ButtonCommand::About, L"textures/gui/buttons/about.bmp", L"textures/gui/buttons/about_mo.bmp", buttonsX,
+     600},
+};
+// One "Quit" button shared by the three information screens; its place is the picture's own.
+constexpr MenuButton informationQuit = {ButtonCommand::Quit, L"textures/gui/buttons/quit.bmp",
+                                        L"textures/gui/buttons/quit_mo.bmp", 0, 0};
+constexpr const wchar_t* informationPictures[] = {L"textures/gui/overlays/Controls.bmp",
+                                                  L"textures/gui/overlays/Help.bmp",
+                                                  L"textures/gui/overlays/About.bmp"};
+constexpr GameState informationStates[] = {ControlsScreen, HelpScreen, AboutScreen};
+// "Start" on the in-game menu resumes the game.
+constexpr MenuButton inGameMenuButtons[] = {
+    {ButtonCommand::NewGame, L"textures/gui/buttons/new_game.bmp", L"textures/gui/buttons/new_game_mo.bmp",
+     inGameButtonsX, 100},
+    {ButtonCommand::Controls, L"textures/gui/buttons/controls.bmp", L"textures/gui/buttons/controls_mo.bmp",
+     inGameButtonsX, 200},
+    {ButtonCommand::Start, L"textures/gui/buttons/resume_game.bmp",
+     L"textures/gui/buttons/resume_game_mo.bmp", inGameButtonsX, 300},
+    {ButtonCommand::Help, L"textures/gui/buttons/help.bmp", L"textures/gui/buttons/help_mo.bmp",
+     inGameButtonsX, 400},
+    {ButtonCommand::About, L"textures/gui/buttons/about.bmp", L"textures/gui/buttons/about_mo.bmp",
+     inGameButtonsX, 500},
+    {ButtonCommand::Exit, L"textures/gui/buttons/exit_game.bmp", L"textures/gui/buttons/exit_game_mo.bmp",
+     inGameButtonsX, 600},
+};
+constexpr MenuButton gameOverExit = {ButtonCommand::Exit, L"textures/gui/buttons/exit_game.bmp",
+                                     L"textures/gui/buttons/exit_game_mo.bmp", inGameButtonsX, 600};
+constexpr MenuButton gameOverNewGame = {ButtonCommand::NewGame, L"textures/gui/buttons/new_game.bmp",
+                                        L"textures/gui/buttons/new_game_mo.bmp", inGameButtonsX, 500};
 
 GuiOverlay fullScreenOverlay(std::int32_t textureId) {
     return GuiOverlay{textureId, 0, 0, 0, 200, gameScreenWidth, gameScreenHeight};
@@ -22,12 +78,11 @@ public:
 
     std::int32_t load(const wchar_t* path) { return textures.loadTexture(copyWideText(path)); }
 
-    std::shared_ptr<GuiButton> button(const wchar_t* normalPath, const wchar_t* mouseOverPath, int x, int y,
-                                      const wchar_t* command) {
-        const std::int32_t normal = load(normalPath);
-        const std::int32_t mouseOver = load(mouseOverPath);
+    std::shared_ptr<GuiButton> button(const MenuButton& wanted) {
+        const std::int32_t normal = load(wanted.normal);
+        const std::int32_t mouseOver = load(wanted.mouseOver);
         auto made = std::make_shared<GuiButton>();
-        made->initButton(normal, mouseOver, x, y, copyWideText(command));
+        made->initButton(normal, mouseOver, wanted.x, wanted.y, copyWideText(commandText(wanted.command)));
         return made;
     }
 
@@ -50,41 +105,27 @@ public:
         load(L"textures/gui/buttons/resume_game.bmp");
         load(L"textures/gui/buttons/resume_game_mo.bmp");
 
-        // One "Quit" button shared by the three information screens.
-        auto quit =
-            button(L"textures/gui/buttons/quit.bmp", L"textures/gui/buttons/quit_mo.bmp", 0, 0, L"Quit");
+        auto quit = button(informationQuit);
 
         auto mainMenu = std::make_unique<GuiScreen>();
         mainMenu->addOverlay(fullScreenOverlay(load(L"textures/gui/overlays/Kivarro_Splash.bmp")));
         GuiScreen& menu = *mainMenu;
-        game.gui->addScreen(std::move(mainMenu));
-        // "Exit" is added first although it is drawn lowest: on a row shared with "About" it takes the click.
-        menu.addButton(button(L"textures/gui/buttons/exit_game.bmp", L"textures/gui/buttons/exit_game_mo.bmp",
-                              buttonsX, 700, L"Exit"));
-        menu.addButton(button(L"textures/gui/buttons/start_game.bmp",
-                              L"textures/gui/buttons/start_game_mo.bmp", buttonsX, 300, L"Start"));
-        menu.addButton(button(L"textures/gui/buttons/controls.bmp", L"textures/gui/buttons/controls_mo.bmp",
-                              buttonsX, 400, L"Controls"));
-        menu.addButton(button(L"textures/gui/buttons/help.bmp", L"textures/gui/buttons/help_mo.bmp", buttonsX,
-                              500, L"Help"));
-        menu.addButton(button(L"textures/gui/buttons/about.bmp", L"textures/gui/buttons/about_mo.bmp",
-                              buttonsX, 600, L"About"));
+        game.gui->setScreen(MainMenu, std::move(mainMenu));
+        for (const MenuButton& wanted : mainMenuButtons) menu.addButton(button(wanted));
 
-        game.gui->addScreen(std::make_unique<GuiScreen>());  // Playing: empty for good
+        game.gui->setScreen(Playing, std::make_unique<GuiScreen>());  // empty for good
         load(L"textures/gui/overlays/Ingame_Menu.bmp");
 
-        for (const wchar_t* overlay :
-             {L"textures/gui/overlays/Controls.bmp", L"textures/gui/overlays/Help.bmp",
-              L"textures/gui/overlays/About.bmp"}) {
+        for (std::size_t i = 0; i < std::size(informationStates); ++i) {
             auto screen = std::make_unique<GuiScreen>();
-            screen->addOverlay(fullScreenOverlay(load(overlay)));
+            screen->addOverlay(fullScreenOverlay(load(informationPictures[i])));
             screen->addButton(quit);
             screen->setCancelButton(quit);
-            game.gui->addScreen(std::move(screen));
+            game.gui->setScreen(informationStates[i], std::move(screen));
         }
 
-        game.gui->addScreen(std::make_unique<GuiScreen>());  // PausedMenu: filled when the menu opens
-        game.gui->addScreen(std::make_unique<GuiScreen>());  // GameOver: filled at the game over
+        game.gui->setScreen(PausedMenu, std::make_unique<GuiScreen>());  // filled when the menu opens
+        game.gui->setScreen(GameOver, std::make_unique<GuiScreen>());    // filled at the game over
     }
 
 private:
@@ -96,4 +137,61 @@ private:
 
 void buildMenuScreens(Game& game) {
     MenuBuilder(game).build();
+}
+
+void buildInGameMenu(Game& game) {
+    GuiScreen* screen = game.gui->screenAt(PausedMenu);
+    if (!screen) {
+        game.changeState(PausedMenu);
+        return;
+    }
+    const TextureManager& textures = game.graphics->guiTextureManager();
+    auto id = [&](const wchar_t* path) { return textures.getTextureId(path); };
+
+    // Emptied first, so every opening shows one picture and one set of buttons.
+    screen->clear();
+    // Opened from play: a jump or run key held as it opens steers nothing here.
+    screen->keyEntry = MenuKeyEntry{true, 0};
+    screen->addOverlay(fullScreenOverlay(id(L"textures/gui/overlays/Ingame_Menu.bmp")));
+    for (const MenuButton& wanted : inGameMenuButtons) {
+        auto button = std::make_shared<GuiButton>();
+        button->initButton(id(wanted.normal), id(wanted.mouseOver), wanted.x, wanted.y,
+                           copyWideText(commandText(wanted.command)));
+        screen->addButton(std::move(button));
+    }
+
+    auto handler = std::make_unique<WRButtonEventHandler>();
+    game.gui->attachHandlerToAllButtons(handler.get());
+    screen->keepHandler(std::move(handler));  // the handler of the previous opening is released here
+
+    game.changeState(PausedMenu);
+}
+
+void buildGameOverScreen(CollisionContext& context, GuiScreen& screen, const TextureManager& textures) {
+    context.exitButton = std::make_shared<GuiButton>();
+    context.newGameButton = std::make_shared<GuiButton>();
+    context.newGameTextureId = textures.getTextureId(gameOverNewGame.normal);
+    context.newGameMouseOverTextureId = textures.getTextureId(gameOverNewGame.mouseOver);
+    context.newGameCommand = copyWideText(commandText(gameOverNewGame.command));
+    context.exitTextureId = textures.getTextureId(gameOverExit.normal);
+    context.exitMouseOverTextureId = textures.getTextureId(gameOverExit.mouseOver);
+    context.exitCommand = copyWideText(commandText(gameOverExit.command));
+    context.gameOverTextureId = textures.getTextureId(L"textures/gui/overlays/Game_Over.bmp");
+
+    // Emptied first: two contacts in one frame, or a later game over, still show one picture and two buttons.
+    screen.clear();
+    screen.keyEntry = MenuKeyEntry{true, gameOverQuietMillis};
+    context.gameOverOverlay = fullScreenOverlay(context.gameOverTextureId);
+    screen.addOverlay(context.gameOverOverlay);
+    context.exitButton->initButton(context.exitTextureId, context.exitMouseOverTextureId, gameOverExit.x,
+                                   gameOverExit.y, context.exitCommand);
+    context.newGameButton->initButton(context.newGameTextureId, context.newGameMouseOverTextureId,
+                                      gameOverNewGame.x, gameOverNewGame.y, context.newGameCommand);
+    screen.addButton(context.exitButton);
+    screen.addButton(context.newGameButton);
+
+    auto handler = std::make_unique<WRButtonEventHandler>();
+    context.buttonHandler = handler.get();
+    screen.attachHandler(handler.get());
+    screen.keepHandler(std::move(handler));  // the handler of the previous game over is released here
 }

@@ -2,9 +2,12 @@
 
 #include <windows.h>
 
+#include <optional>
+
 #include "core/Game.h"
 #include "core/GameSound.h"
 #include "game/AskPlayer.h"
+#include "game/ButtonCommands.h"
 
 namespace {
 bool confirmed(Game& game, const wchar_t* text, const wchar_t* caption) {
@@ -14,30 +17,32 @@ bool confirmed(Game& game, const wchar_t* text, const wchar_t* caption) {
 
 void WRButtonEventHandler::handleCommand(Game& game, const std::wstring& command) {
     game.sound->playEffect(SoundEffect::Activate);
-    if (command == L"Exit") {
-        if (!confirmed(game, L"Are you sure you want to exit?", L"Are you sure?")) return;
-        if (game.inGame) {
-            game.changeState(MainMenu);
-        } else {
-            game.changeState(Exiting);
-        }
-    } else if (command == L"Start") {
-        game.changeState(Playing);
-    } else if (command == L"New Game") {
-        if (game.inGame && !confirmed(game, L"Are you sure you want to start a new game?", L"New Game?"))
+    const std::optional<ButtonCommand> named = commandNamed(command);
+    if (!named) return;  // a text of no command does nothing
+    switch (*named) {
+        case ButtonCommand::Exit:
+            if (!confirmed(game, L"Are you sure you want to exit?", L"Are you sure?")) return;
+            game.changeState(game.inGame ? MainMenu : Exiting);
             return;
-        game.startNewGame();
-    } else if (command == L"Controls") {
-        game.changeState(ControlsScreen);
-    } else if (command == L"Help") {
-        game.changeState(HelpScreen);
-    } else if (command == L"About") {
-        game.changeState(AboutScreen);
-    } else if (command == L"Quit") {
-        if (game.inGame) {
-            game.changeState(PausedMenu);
-        } else {
-            game.changeState(MainMenu);
-        }
+        case ButtonCommand::Start:
+            game.changeState(Playing);
+            return;
+        case ButtonCommand::NewGame:
+            if (game.inGame && !confirmed(game, L"Are you sure you want to start a new game?", L"New Game?"))
+                return;
+            game.startNewGame();
+            return;
+        case ButtonCommand::Controls:
+            game.changeState(ControlsScreen);
+            return;
+        case ButtonCommand::Help:
+            game.changeState(HelpScreen);
+            return;
+        case ButtonCommand::About:
+            game.changeState(AboutScreen);
+            return;
+        case ButtonCommand::Quit:
+            game.changeState(game.inGame ? PausedMenu : MainMenu);
+            return;
     }
 }

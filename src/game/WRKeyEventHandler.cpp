@@ -5,15 +5,13 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/CopyWideText.h"
 #include "core/DebugLog.h"
 #include "core/Game.h"
 #include "core/GameInput.h"
-#include "core/GameScreen.h"
 #include "core/GameSound.h"
 #include "core/GameTimer.h"
+#include "game/MenuScreens.h"
 #include "game/PlayerRecords.h"
-#include "game/WRButtonEventHandler.h"
 #include "graphics/GameGraphics.h"
 #include "gui/GameGui.h"
 #include "world/GameWorld.h"
@@ -197,47 +195,4 @@ void WRKeyEventHandler::handleKeys(Game& game) {
 
 void WRKeyEventHandler::focusLost(Game& game) {
     if (game.currentState == Playing) buildInGameMenu(game);
-}
-
-void buildInGameMenu(Game& game) {
-    GuiScreen* screen = game.gui->screenAt(PausedMenu);
-    if (!screen) {
-        game.changeState(PausedMenu);
-        return;
-    }
-    const TextureManager& textures = game.graphics->guiTextureManager();
-    auto id = [&](const wchar_t* path) { return textures.getTextureId(path); };
-
-    struct MenuButton {
-        const wchar_t* command;
-        const wchar_t* normal;
-        const wchar_t* mouseOver;
-        std::int32_t y;
-    };
-    static constexpr MenuButton menuButtons[] = {
-        {L"New Game", L"textures/gui/buttons/new_game.bmp", L"textures/gui/buttons/new_game_mo.bmp", 100},
-        {L"Controls", L"textures/gui/buttons/controls.bmp", L"textures/gui/buttons/controls_mo.bmp", 200},
-        {L"Start", L"textures/gui/buttons/resume_game.bmp", L"textures/gui/buttons/resume_game_mo.bmp", 300},
-        {L"Help", L"textures/gui/buttons/help.bmp", L"textures/gui/buttons/help_mo.bmp", 400},
-        {L"About", L"textures/gui/buttons/about.bmp", L"textures/gui/buttons/about_mo.bmp", 500},
-        {L"Exit", L"textures/gui/buttons/exit_game.bmp", L"textures/gui/buttons/exit_game_mo.bmp", 600},
-    };
-
-    // Emptied first, so every opening shows one picture and one set of buttons.
-    screen->clear();
-    // Opened from play: a jump or run key held as it opens steers nothing here.
-    screen->keyEntry = MenuKeyEntry{true, 0};
-    screen->addOverlay(GuiOverlay{id(L"textures/gui/overlays/Ingame_Menu.bmp"), 0, 0, 0, 200, gameScreenWidth,
-                                  gameScreenHeight});
-    for (const MenuButton& made : menuButtons) {
-        auto button = std::make_shared<GuiButton>();
-        button->initButton(id(made.normal), id(made.mouseOver), 400, made.y, copyWideText(made.command));
-        screen->addButton(std::move(button));
-    }
-
-    auto handler = std::make_unique<WRButtonEventHandler>();
-    game.gui->attachHandlerToAllButtons(handler.get());
-    screen->keepHandler(std::move(handler));  // the handler of the previous opening is released here
-
-    game.changeState(PausedMenu);
 }

@@ -11,6 +11,3 @@ public:
     // A player who looks away finds the game paused: the in-game menu, as Escape opens it.
     void focusLost(Game& game) override;
 };
-
-// Fills the in-game menu screen and changes to PausedMenu.
-void buildInGameMenu(Game& game);

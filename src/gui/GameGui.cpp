@@ -2,9 +2,15 @@
 
 #include "graphics/RenderList.h"
 
-GuiScreen* GameGui::screenAt(std::int32_t index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= screens.size()) return nullptr;
-    return screens[static_cast<std::size_t>(index)].get();
+void GameGui::setScreen(GameState state, std::unique_ptr<GuiScreen> screen) {
+    const auto index = static_cast<std::size_t>(state);
+    if (screens.size() <= index) screens.resize(index + 1);
+    screens[index] = std::move(screen);
+}
+
+GuiScreen* GameGui::screenAt(std::int32_t state) const {
+    if (state < 0 || static_cast<std::size_t>(state) >= screens.size()) return nullptr;
+    return screens[static_cast<std::size_t>(state)].get();
 }
 
 void GameGui::attachHandlerToAllButtons(ButtonEventHandler* handler) {
