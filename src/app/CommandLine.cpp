@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <span>
 
+#include "core/WidePath.h"
+
 namespace {
 
 // One option: its name, whether the next argument is its value, and what it sets.
@@ -28,8 +30,8 @@ constexpr Option options[] = {
     {L"--record", nullptr, true,
      [](CommandLine& c, const std::wstring& file) {
          std::error_code error;
-         const std::filesystem::path absolute = std::filesystem::absolute(file, error);
-         c.recordFile = error ? file : absolute.wstring();
+         const std::filesystem::path absolute = std::filesystem::absolute(pathFromWide(file), error);
+         c.recordFile = error ? file : wideFromPath(absolute).value_or(file);
      },
      L"write the play to FILE as a script for kivarro-replay, and the last state to FILE.json", L"FILE"},
 };
@@ -40,10 +42,9 @@ CommandLine parseCommandLine(const std::vector<std::wstring>& arguments) {
     CommandLine commandLine;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::wstring& argument = arguments[i];
-        const auto* option =
-            std::ranges::find_if(options, [&](const Option& o) {
-                return argument == o.name || (o.shortName && argument == o.shortName);
-            });
+        const auto* option = std::ranges::find_if(options, [&](const Option& o) {
+            return argument == o.name || (o.shortName && argument == o.shortName);
+        });
         if (option == std::end(options)) {
             commandLine.error = L"unknown option: " + argument;
             return commandLine;
@@ -64,7 +65,8 @@ CommandLine parseCommandLine(const std::vector<std::wstring>& arguments) {
 std::wstring usageText(const std::wstring& logPlace) {
     std::wstring text = L"Usage: kivarro [OPTION]...\n\nOptions:\n";
     for (const Option& option : options) {
-        std::wstring name = option.shortName ? option.shortName + std::wstring(L", ") + option.name : option.name;
+        std::wstring name =
+            option.shortName ? option.shortName + std::wstring(L", ") + option.name : option.name;
         if (option.takesValue) name += std::wstring(L" ") + option.valueName;
         name.resize(std::max<std::size_t>(name.size() + 2, 20), L' ');
         text += L"  " + name + option.help + L"\n";
@@ -84,7 +86,8 @@ std::wstring usageText(const std::wstring& logPlace) {
         L"  M                   every sound off, and on again\n"
         L"  F11, Alt+Enter      full screen and back\n"
         L"\nGamepad (any controller SDL knows, up to four acting as one):\n"
-        L"  in play             the d-pad or the left stick runs, A or d-pad Up jumps, X or B strikes, Start\n"
+        L"  in play             the d-pad or the left stick runs, A or d-pad Up jumps, X or B strikes, "
+        L"Start\n"
         L"                      opens the in-game menu\n"
         L"  in the menus        the d-pad moves the highlight up and down, A presses the highlighted\n"
         L"                      button, B goes back, Start goes back to the game\n"

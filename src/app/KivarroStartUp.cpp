@@ -8,6 +8,7 @@
 #include "core/CopyWideText.h"
 #include "core/DebugLog.h"
 #include "core/Game.h"
+#include "core/WidePath.h"
 #include "game/PlayRecorder.h"
 #include "game/PlayerRecords.h"
 #include "platform/DirectSoundGameSound.h"
@@ -88,7 +89,7 @@ int runKivarro(HINSTANCE instance, int showCommand, const CommandLine& commandLi
     std::unique_ptr<Game> game =
         startKivarro(instance, showCommand, commandLine, logFile, std::move(playerFiles));
     if (!game) return 1;
-    if (!commandLine.recordFile.empty()) return runRecorded(*game, commandLine.recordFile);
+    if (!commandLine.recordFile.empty()) return runRecorded(*game, pathFromWide(commandLine.recordFile));
     game->runMainLoop();
     return 0;
 }

@@ -6,6 +6,8 @@
 
 #include "app/CommandLine.h"
 #include "app/KivarroStartUp.h"
+#include "core/Utf8.h"
+#include "core/WidePath.h"
 #include "platform/FolderPlayerFiles.h"
 #include "platform/GameFolder.h"
 
@@ -14,13 +16,17 @@ namespace fs = std::filesystem;
 namespace {
 
 void printText(std::FILE* stream, const std::wstring& text) {
+#ifdef _WIN32
     std::fputws(text.c_str(), stream);
+#else
+    std::fputs(utf8Of(text).c_str(), stream);
+#endif
     std::fflush(stream);
 }
 
 std::wstring listOf(const std::vector<fs::path>& folders) {
     std::wstring list;
-    for (const fs::path& folder : folders) list += L"\n    " + folder.wstring();
+    for (const fs::path& folder : folders) list += L"\n    " + shownPath(folder);
     return list;
 }
 
@@ -30,6 +36,9 @@ void reportMissingFolder(const std::vector<fs::path>& searched) {
     printText(stderr, L"Kivarro: " + text + L"\n");
     MessageBoxW(nullptr, text.c_str(), L"Kivarro cannot start", MB_OK | MB_ICONERROR);
 }
+
+constexpr const wchar_t* noLogReason =
+    L"the game's folder cannot be written, and there is no state folder of the player's own for it.";
 
 }  // namespace
 
@@ -49,19 +58,31 @@ int kivarroMain(HINSTANCE instance, int showCommand, const std::vector<std::wstr
     const std::vector<fs::path> candidates = gameFolderCandidates(fs::current_path(error), executablePath());
     const std::optional<fs::path> gameFolder = findGameFolder(candidates);
     if (gameFolder) fs::current_path(*gameFolder, error);
-    const fs::path logFile = gameFolder ? chooseLogFile(*gameFolder, userStateFolder()) : fs::path();
+    const fs::path stateFolder = userStateFolder();
+    const fs::path logFile = gameFolder ? chooseLogFile(*gameFolder, stateFolder) : fs::path();
+    const std::wstring stateText = stateFolder.empty() ? L"nowhere (no HOME is set)" : shownPath(stateFolder);
 
     if (commandLine.showHelp) {
-        printText(stdout, usageText(gameFolder ? logFile.wstring()
-                                               : L"the game's folder, or " + userStateFolder().wstring() +
-                                                     L" when that cannot be written"));
+        printText(stdout, usageText(!gameFolder ? L"the game's folder, or " + stateText +
+                                                      L" when that cannot be written"
+                                    : logFile.empty() ? std::wstring(L"nowhere: ") + noLogReason
+                                                      : shownPath(logFile)));
         return 0;
     }
     if (!gameFolder) {
         reportMissingFolder(candidates);
         return 1;
     }
-    return runKivarro(instance, showCommand, commandLine, logFile.wstring(),
+    // The game keeps its paths as wide text: a folder whose name is no text cannot be told to it.
+    const std::optional<std::wstring> logText = wideFromPath(logFile);
+    if (!wideFromPath(*gameFolder) || !logText) {
+        printText(stderr, L"Kivarro: the game's folder " + shownPath(*gameFolder) +
+                              L" has a name that is not UTF-8 text. Move or rename the folder.\n");
+        return 1;
+    }
+    if (logFile.empty())
+        printText(stderr, std::wstring(L"Kivarro: no log is written: ") + noLogReason + L"\n");
+    return runKivarro(instance, showCommand, commandLine, *logText,
                       std::make_unique<FolderPlayerFiles>(userDataFolder() / "scores",
                                                           userConfigFolder() / "settings.ini"));
 }

@@ -16,12 +16,23 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int showCommand) {
 #else
 #include <compat/utf8.h>
 
+#include <cstdio>
+
+#include "core/WidePath.h"
 #include "platform/HangUpSignal.h"
 
 int main(int argc, char** argv) {
     treatHangUpAsTerminate();
     std::vector<std::wstring> arguments;
-    for (int i = 1; i < argc; ++i) arguments.push_back(compat::fromUtf8(argv[i]));
+    for (int i = 1; i < argc; ++i) {
+        arguments.push_back(compat::fromUtf8(argv[i]));
+        // A file name of bytes that are no UTF-8 would name another file once converted.
+        if (!wideFromPath(argv[i])) {
+            std::fprintf(
+                stderr, "Kivarro: argument %d is not UTF-8 text; the game takes UTF-8 file names only.\n", i);
+            return 1;
+        }
+    }
     return kivarroMain(nullptr, SW_SHOWDEFAULT, arguments);
 }
 #endif

@@ -1,15 +1,17 @@
 #include "core/DebugLog.h"
 
-#include <filesystem>
+#include "core/LogFileOpen.h"
+#include "core/Utf8.h"
+#include "core/WidePath.h"
 
 DebugLog::DebugLog(const std::wstring& logFileName) : fileName(logFileName) {
-    // Text mode: line ends are those of the host's text files.
-    stream.open(std::filesystem::path(fileName), std::ios::out | std::ios::trunc);
+    if (!fileName.empty()) stream.reset(openLogFile(pathFromWide(fileName), true));
 }
 
 void DebugLog::write(std::wstring_view text) {
-    if (!stream.is_open()) return;
+    if (!stream) return;
     if (!text.empty()) empty = false;
-    stream.write(text.data(), static_cast<std::streamsize>(text.size()));
-    stream.flush();
+    const std::string bytes = utf8Of(text);
+    std::fwrite(bytes.data(), 1, bytes.size(), stream.get());
+    std::fflush(stream.get());
 }

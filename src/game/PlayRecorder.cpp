@@ -10,6 +10,8 @@
 
 #include "core/DebugLog.h"
 #include "core/Game.h"
+#include "core/Utf8.h"
+#include "core/WidePath.h"
 #include "game/GameStateDump.h"
 #include "game/Snowballs.h"
 
@@ -48,7 +50,7 @@ std::string words(std::initializer_list<std::string_view> parts) {
 }
 
 void reportRecordingFault(DebugLog& log, const std::wstring& text) {
-    std::fprintf(stderr, "Kivarro: %ls\n", text.c_str());
+    std::fprintf(stderr, "Kivarro: %s\n", utf8Of(text).c_str());
     log.write(L"\n" + text);
 }
 
@@ -175,7 +177,7 @@ void PlayRecorder::stopRecording(Game& game) {
     std::filesystem::resize_file(scriptFile, wholeBytes, error);
     reportRecordingFault(*game.debugLog,
                          L"The recording stops at pass " + std::to_wstring(pass) + L": " +
-                             scriptFile.wstring() +
+                             shownPath(scriptFile) +
                              L" cannot be written (is the disk full?). The passes before it replay.");
 }
 
@@ -203,8 +205,8 @@ bool PlayRecorder::finish(const Game& game) {
 int runRecorded(Game& game, const std::filesystem::path& scriptFile) {
     PlayRecorder recorder(scriptFile);
     if (!recorder.isOpen()) {
-        reportRecordingFault(
-            *game.debugLog, L"The play cannot be recorded: " + scriptFile.wstring() + L" cannot be written.");
+        reportRecordingFault(*game.debugLog, L"The play cannot be recorded: " + shownPath(scriptFile) +
+                                                 L" cannot be written.");
         return 1;
     }
     game.watch(&recorder);
@@ -213,6 +215,6 @@ int runRecorded(Game& game, const std::filesystem::path& scriptFile) {
     if (recorder.finish(game)) return 0;
     if (recorder.stoppedEarly()) return 1;  // told when it stopped
     reportRecordingFault(*game.debugLog,
-                         L"The recording in " + scriptFile.wstring() + L" could not be finished.");
+                         L"The recording in " + shownPath(scriptFile) + L" could not be finished.");
     return 1;
 }

@@ -2,25 +2,27 @@
 
 #include <windows.h>
 
-#include <fstream>
+#include <cstdio>
 #include <system_error>
+
+#include "core/LogFileOpen.h"
+#include "core/WidePath.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* logName = "DebugOutput.txt";
 
-// Opening for appending neither empties an old log nor, once removed again, leaves a new one behind.
+// Opening for appending neither empties an old log nor, once removed again, leaves a new one behind; like
+// the log itself, it never follows a link in the log's place.
 bool canWrite(const fs::path& file) {
     std::error_code error;
-    const bool existed = fs::exists(file, error);
-    bool writable = false;
-    {
-        std::ofstream probe(file, std::ios::app);
-        writable = probe.is_open();
-    }
-    if (writable && !existed) fs::remove(file, error);
-    return writable;
+    const bool existed = fs::exists(fs::symlink_status(file, error));
+    std::FILE* probe = openLogFile(file, false);
+    if (!probe) return false;
+    std::fclose(probe);
+    if (!existed) fs::remove(file, error);
+    return true;
 }
 }  // namespace
 
@@ -43,10 +45,13 @@ std::optional<fs::path> findGameFolder(const std::vector<fs::path>& candidates) 
 }
 
 fs::path chooseLogFile(const fs::path& gameFolder, const fs::path& stateFolder) {
+    // Only in a folder of the player's own: in anyone else's, another user could prepare the log's place.
     const fs::path inGameFolder = gameFolder / logName;
-    if (canWrite(inGameFolder)) return inGameFolder;
+    if (ownedByUser(gameFolder) && canWrite(inGameFolder)) return inGameFolder;
+    if (stateFolder.empty()) return {};
     std::error_code error;
     fs::create_directories(stateFolder, error);
+    if (!ownedByUser(stateFolder)) return {};
     return stateFolder / logName;
 }
 
@@ -55,7 +60,7 @@ fs::path executablePath() {
     for (;;) {
         const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
         if (length == 0) return {};
-        if (length < buffer.size()) return fs::path(buffer.substr(0, length));
+        if (length < buffer.size()) return pathFromWide(buffer.substr(0, length));
         buffer.resize(buffer.size() * 2);  // cut to fit: try a larger buffer
     }
 }

@@ -12,8 +12,9 @@ std::vector<std::filesystem::path> gameFolderCandidates(const std::filesystem::p
 // The first candidate that holds textures/, or none.
 std::optional<std::filesystem::path> findGameFolder(const std::vector<std::filesystem::path>& candidates);
 
-// DebugOutput.txt in the game folder when it can be written there, as in a folder of one's own; else in the
-// user's state folder, created when missing (an installed game).
+// DebugOutput.txt in the game folder when the player owns it and it can be written there, as in a folder of
+// one's own; else in the user's state folder, created when missing (an installed game), when the player
+// owns that. Empty when neither will do (no state folder, or one of another user's): no log is written.
 std::filesystem::path chooseLogFile(const std::filesystem::path& gameFolder,
                                     const std::filesystem::path& stateFolder);
 
@@ -21,7 +22,8 @@ std::filesystem::path chooseLogFile(const std::filesystem::path& gameFolder,
 std::filesystem::path executablePath();
 
 // Where a user's programs keep their state: $XDG_STATE_HOME/kivarro (~/.local/state/kivarro) on Linux,
-// %LOCALAPPDATA%\Kivarro on Windows.
+// %LOCALAPPDATA%\Kivarro on Windows. Empty on Linux without an absolute XDG_STATE_HOME or HOME: a shared
+// place such as /tmp would let another user prepare it.
 std::filesystem::path userStateFolder();
 
 // Where a user's programs keep their data, the best scores: $XDG_DATA_HOME/kivarro (~/.local/share/kivarro)
@@ -30,3 +32,7 @@ std::filesystem::path userDataFolder();
 // Where a user's programs keep their settings: $XDG_CONFIG_HOME/kivarro (~/.config/kivarro) on Linux,
 // %APPDATA%\Kivarro on Windows.
 std::filesystem::path userConfigFolder();
+
+// Whether the folder is one of the user running the game; always so on Windows, whose
+// folders here are the user's profile's.
+bool ownedByUser(const std::filesystem::path& folder);

@@ -6,6 +6,8 @@
 #include <limits>
 #include <string_view>
 
+#include "core/WidePath.h"
+
 namespace {
 
 bool isBlank(char c) {
@@ -74,7 +76,7 @@ DesignFile readDesignFile(const std::wstring& path) {
     namespace fs = std::filesystem;
     DesignFile design;
     std::error_code error;
-    const fs::path file(path);
+    const fs::path file = pathFromWide(path);
     // Only the kind of file is looked at before opening: a FIFO or a device would block or never end.
     const fs::file_status status = fs::status(file, error);
     if (!fs::exists(status)) {

@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "platform/GameFolder.h"
@@ -9,7 +12,9 @@ std::filesystem::path xdgFolder(const char* variable, const char* homeDefault) {
     const char* set = std::getenv(variable);
     if (set && *set == '/') return std::filesystem::path(set) / "kivarro";
     const char* home = std::getenv("HOME");
-    return std::filesystem::path(home && *home ? home : "/tmp") / homeDefault / "kivarro";
+    // Without a home there is no such folder: a shared place such as /tmp would let another user prepare it.
+    if (home && *home == '/') return std::filesystem::path(home) / homeDefault / "kivarro";
+    return {};
 }
 
 }  // namespace
@@ -24,4 +29,9 @@ std::filesystem::path userDataFolder() {
 
 std::filesystem::path userConfigFolder() {
     return xdgFolder("XDG_CONFIG_HOME", ".config");
+}
+
+bool ownedByUser(const std::filesystem::path& folder) {
+    struct stat facts {};
+    return stat(folder.c_str(), &facts) == 0 && S_ISDIR(facts.st_mode) && facts.st_uid == geteuid();
 }

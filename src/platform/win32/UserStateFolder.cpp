@@ -25,3 +25,7 @@ std::filesystem::path userDataFolder() {
 std::filesystem::path userConfigFolder() {
     return roamingFolder();
 }
+
+bool ownedByUser(const std::filesystem::path&) {
+    return true;
+}

@@ -88,3 +88,22 @@ TEST_F(DebugLogTest, TheGameOpensItsLogInTheWorkingDirectory) {
     fs::current_path(previous);
     EXPECT_EQ(readFile(folder / "DebugOutput.txt"), hostLines("\ngraphicsDevice->Clear(): FAILED"));
 }
+
+TEST_F(DebugLogTest, TextBeyondAsciiIsWrittenInUtf8) {
+    DebugLog log(path);
+    log.write(L"The picture \"textures/caf\u00e9/\u96ea.bmp\" cannot be read");
+    EXPECT_EQ(readFile(path), "The picture \"textures/caf\xC3\xA9/\xE9\x9B\xAA.bmp\" cannot be read");
+}
+
+#ifndef _WIN32
+// Another user's link in the log's place would have the game empty and fill the file it points at.
+TEST_F(DebugLogTest, ALinkInTheLogsPlaceIsNotFollowed) {
+    const fs::path target = folder / "someone-elses-file.txt";
+    { std::ofstream(target) << "precious\n"; }
+    fs::create_symlink(target, fs::path(path));
+    DebugLog log(path);
+    EXPECT_FALSE(log.isOpen());
+    log.write(L"SUCCEEDED");
+    EXPECT_EQ(readFile(target), "precious\n");
+}
+#endif

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "platform/GameFolder.h"
 
@@ -76,22 +79,61 @@ TEST_F(GameFolderTest, AGameFolderThatCannotBeWrittenSendsTheLogToTheStateFolder
     EXPECT_EQ(chooseLogFile(root / "gone", state), state / "DebugOutput.txt");
 }
 
+struct SavedVariable {
+    const char* name;
+    std::optional<std::string> value;
+    explicit SavedVariable(const char* name) : name(name) {
+        if (const char* now = std::getenv(name)) value = now;
+    }
+    ~SavedVariable() { value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name); }
+};
+
 TEST_F(GameFolderTest, TheStateFolderFollowsXdgStateHomeWhenItIsAbsolute) {
-    struct SavedVariable {
-        const char* name;
-        std::optional<std::string> value;
-        ~SavedVariable() { value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name); }
-    };
-    auto save = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value ? std::optional<std::string>(value) : std::nullopt;
-    };
-    const SavedVariable home{"HOME", save("HOME")}, stateHome{"XDG_STATE_HOME", save("XDG_STATE_HOME")};
+    const SavedVariable home("HOME"), stateHome("XDG_STATE_HOME");
     ::setenv("XDG_STATE_HOME", "/var/state-here", 1);
     EXPECT_EQ(userStateFolder(), fs::path("/var/state-here/kivarro"));
     ::setenv("XDG_STATE_HOME", "relative/state", 1);
     ::setenv("HOME", "/home/player", 1);
     EXPECT_EQ(userStateFolder(), fs::path("/home/player/.local/state/kivarro"));
+}
+
+// A place every user can prepare, such as /tmp, is no state folder: without a home there is none.
+TEST_F(GameFolderTest, WithoutAHomeThereIsNoStateFolderAndNoLog) {
+    const SavedVariable home("HOME"), stateHome("XDG_STATE_HOME");
+    ::unsetenv("XDG_STATE_HOME");
+    ::unsetenv("HOME");
+    EXPECT_EQ(userStateFolder(), fs::path());
+    ::setenv("HOME", "", 1);
+    EXPECT_EQ(userStateFolder(), fs::path());
+    ::setenv("HOME", "relative", 1);
+    EXPECT_EQ(userStateFolder(), fs::path());
+    fs::create_directories(root / "work" / "DebugOutput.txt");  // the game folder cannot take the log
+    EXPECT_EQ(chooseLogFile(root / "work", fs::path()), fs::path());
+}
+
+// A link in the log's place is not followed, not even to see whether the log could be written there.
+TEST_F(GameFolderTest, ALinkInTheLogsPlaceSendsTheLogToTheStateFolder) {
+    const fs::path target = root / "someone-elses-file.txt";
+    std::ofstream(target) << "precious\n";
+    fs::create_symlink(target, root / "work" / "DebugOutput.txt");
+    const fs::path state = root / "state" / "kivarro";
+    EXPECT_EQ(chooseLogFile(root / "work", state), state / "DebugOutput.txt");
+    std::ifstream kept(target);
+    std::string line;
+    std::getline(kept, line);
+    EXPECT_EQ(line, "precious");
+}
+
+TEST_F(GameFolderTest, AFolderOfAnotherUserTakesNoLog) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a folder to another user";
+    constexpr uid_t nobody = 65534;
+    ASSERT_EQ(::chown((root / "work").c_str(), nobody, nobody), 0);
+    const fs::path state = root / "state" / "kivarro";
+    fs::create_directories(state);
+    ASSERT_EQ(::chown(state.c_str(), nobody, nobody), 0);
+    EXPECT_EQ(chooseLogFile(root / "work", state), fs::path());
+    ASSERT_EQ(::chown(state.c_str(), 0, 0), 0);
+    EXPECT_EQ(chooseLogFile(root / "work", state), state / "DebugOutput.txt");
 }
 
 }  // namespace
