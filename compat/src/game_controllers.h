@@ -5,11 +5,16 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace compat::detail {
 
 // SDL's game-controller subsystem, started on first use; false when SDL cannot start it.
 bool controllersUp();
+
+// For one of the tests' virtual pads, whether it is plugged in (pulled out, it stays attached to SDL but is
+// no pad); nothing for any other joystick.
+std::optional<bool> virtualPadPluggedIn(SDL_JoystickID id);
 
 struct ButtonPair {
     std::uint16_t xinputBit;

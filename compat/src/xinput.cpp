@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "backend.h"
 #include "game_controllers.h"
@@ -22,15 +24,24 @@ struct Slot {
     DWORD packet = 0;
 };
 std::array<Slot, XUSER_MAX_COUNT> slots;  // Reset by slotsReset below.
+// The controllers of the tests' pads pulled out, kept open for their return: opening one again each time
+// would cost SDL a little more memory every time.
+std::vector<std::pair<SDL_JoystickID, SDL_GameController*>> parked;  // Reset by slotsReset below.
 // Before the virtual pads the controllers may have been opened on.
 detail::ResetHook slotsReset{detail::ResetRound::Holders, [] {
                                  for (Slot& slot : slots) {
                                      if (slot.controller) SDL_GameControllerClose(slot.controller);
                                      slot = Slot{};
                                  }
+                                 for (const auto& [id, controller] : parked)
+                                     SDL_GameControllerClose(controller);
+                                 parked.clear();
                              }};
 
 bool counts(int deviceIndex) {
+    // A test pad is known to be a controller: asking SDL again at every plug-in costs it memory each time.
+    if (const auto pluggedIn = detail::virtualPadPluggedIn(SDL_JoystickGetDeviceInstanceID(deviceIndex)))
+        return *pluggedIn;
     if (!SDL_IsGameController(deviceIndex)) return false;
     return detail::backend().controllerCounts(deviceIndex);
 }
@@ -41,10 +52,24 @@ bool inSlots(SDL_JoystickID id) {
     return false;
 }
 
+SDL_GameController* openController(int device, SDL_JoystickID id) {
+    for (auto it = parked.begin(); it != parked.end(); ++it) {
+        if (it->first != id) continue;
+        SDL_GameController* controller = it->second;
+        parked.erase(it);
+        return controller;
+    }
+    return SDL_GameControllerOpen(device);
+}
+
 void dropDetached() {
     for (Slot& slot : slots) {
-        if (slot.controller && !SDL_GameControllerGetAttached(slot.controller)) {
+        if (!slot.controller) continue;
+        if (!SDL_GameControllerGetAttached(slot.controller)) {
             SDL_GameControllerClose(slot.controller);
+            slot = Slot{};
+        } else if (detail::virtualPadPluggedIn(slot.id) == false) {
+            parked.emplace_back(slot.id, slot.controller);
             slot = Slot{};
         }
     }
@@ -56,7 +81,7 @@ void pickUpNew() {
         if (id < 0 || inSlots(id) || !counts(device)) continue;
         for (Slot& slot : slots) {
             if (slot.controller) continue;
-            slot.controller = SDL_GameControllerOpen(device);
+            slot.controller = openController(device, id);
             slot.id = slot.controller ? id : -1;
             break;
         }

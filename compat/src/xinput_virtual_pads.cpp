@@ -4,6 +4,7 @@
 #include <compat/testing.h>
 
 #include <array>
+#include <optional>
 
 #include "game_controllers.h"
 #include "state_reset.h"
@@ -12,11 +13,22 @@ namespace compat {
 namespace {
 
 constexpr std::size_t padCount = 8;
-std::array<SDL_Joystick*, padCount> pads{};  // Reset by padsReset below.
+// Each pad is attached to SDL once and stays so: a pad pulled out only stops counting. Attaching and
+// detaching SDL's virtual joysticks costs more each time (a pad storm grew time and memory without end).
+struct VirtualPad {
+    SDL_Joystick* joystick = nullptr;
+    bool pluggedIn = false;
+};
+std::array<VirtualPad, padCount> pads{};  // Reset by padsReset below.
+
+VirtualPad* padOf(int pad) {
+    return pad >= 0 && static_cast<std::size_t>(pad) < padCount ? &pads[static_cast<std::size_t>(pad)]
+                                                                : nullptr;
+}
 
 SDL_Joystick* padAt(int pad) {
-    return pad >= 0 && static_cast<std::size_t>(pad) < padCount ? pads[static_cast<std::size_t>(pad)]
-                                                                : nullptr;
+    VirtualPad* virtualPad = padOf(pad);
+    return virtualPad && virtualPad->pluggedIn ? virtualPad->joystick : nullptr;
 }
 
 int deviceIndexOf(SDL_Joystick* joystick) {
@@ -26,44 +38,70 @@ int deviceIndexOf(SDL_Joystick* joystick) {
     return -1;
 }
 
-void detach(SDL_Joystick*& joystick) {
-    if (!joystick) return;
-    const int device = deviceIndexOf(joystick);
-    SDL_JoystickClose(joystick);
-    if (device >= 0) SDL_JoystickDetachVirtual(device);
-    joystick = nullptr;
+void detach(VirtualPad& pad) {
+    if (pad.joystick) {
+        const int device = deviceIndexOf(pad.joystick);
+        SDL_JoystickClose(pad.joystick);
+        if (device >= 0) SDL_JoystickDetachVirtual(device);
+    }
+    pad = VirtualPad{};
+}
+
+// A pad comes back with every button up and its stick centred.
+void releaseEverything(SDL_Joystick* joystick) {
+    for (int button = 0; button <= SDL_CONTROLLER_BUTTON_DPAD_RIGHT; ++button)
+        SDL_JoystickSetVirtualButton(joystick, button, 0);
+    for (int axis = 0; axis < SDL_CONTROLLER_AXIS_MAX; ++axis) SDL_JoystickSetVirtualAxis(joystick, axis, 0);
 }
 
 // After the controller slots that may hold them open.
 detail::ResetHook padsReset{detail::ResetRound::Held, [] {
-                                for (SDL_Joystick*& pad : pads) detach(pad);
+                                for (VirtualPad& pad : pads) detach(pad);
                             }};
 
 }  // namespace
 
+namespace detail {
+std::optional<bool> virtualPadPluggedIn(SDL_JoystickID id) {
+    for (const VirtualPad& pad : pads)
+        if (pad.joystick && SDL_JoystickInstanceID(pad.joystick) == id) return pad.pluggedIn;
+    return std::nullopt;
+}
+}  // namespace detail
+
 namespace testing {
 
 bool connectPad(int pad) {
-    if (pad < 0 || static_cast<std::size_t>(pad) >= padCount || !detail::controllersUp()) return false;
-    if (pads[static_cast<std::size_t>(pad)]) return true;
-    // The first fifteen controller buttons (A to the d-pad) and all six axes, in SDL's order, so that a
-    // joystick button's number is the controller button's.
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_DPAD_RIGHT + 1;
-    desc.button_mask = (1u << desc.nbuttons) - 1;
-    desc.axis_mask = (1u << desc.naxes) - 1;
-    desc.name = "Kivarro test pad";
-    const int device = SDL_JoystickAttachVirtualEx(&desc);
-    if (device < 0) return false;
-    pads[static_cast<std::size_t>(pad)] = SDL_JoystickOpen(device);
-    return pads[static_cast<std::size_t>(pad)] != nullptr;
+    VirtualPad* virtualPad = padOf(pad);
+    if (!virtualPad || !detail::controllersUp()) return false;
+    if (!virtualPad->joystick) {
+        // The first fifteen controller buttons (A to the d-pad) and all six axes, in SDL's order, so that a
+        // joystick button's number is the controller button's.
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_DPAD_RIGHT + 1;
+        desc.button_mask = (1u << desc.nbuttons) - 1;
+        desc.axis_mask = (1u << desc.naxes) - 1;
+        desc.name = "Kivarro test pad";
+        const int device = SDL_JoystickAttachVirtualEx(&desc);
+        if (device < 0) return false;
+        virtualPad->joystick = SDL_JoystickOpen(device);
+        if (!virtualPad->joystick) {
+            SDL_JoystickDetachVirtual(device);
+            return false;
+        }
+    }
+    virtualPad->pluggedIn = true;
+    return true;
 }
 
 void disconnectPad(int pad) {
-    if (pad >= 0 && static_cast<std::size_t>(pad) < padCount) detach(pads[static_cast<std::size_t>(pad)]);
+    VirtualPad* virtualPad = padOf(pad);
+    if (!virtualPad || !virtualPad->joystick) return;
+    releaseEverything(virtualPad->joystick);
+    virtualPad->pluggedIn = false;
 }
 
 void setPadButton(int pad, unsigned xinputButton, bool down) {

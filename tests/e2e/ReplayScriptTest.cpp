@@ -114,12 +114,16 @@ TEST(ReplayScript, RandomPlayIsAValidScriptThatASeedRepeats) {
     ASSERT_TRUE(script) << std::get<replay::ParseError>(parsed).message;
     EXPECT_TRUE(std::holds_alternative<replay::StopEvent>(script->events.back().action));
     EXPECT_EQ(script->events.back().pass, 3000u);
-    int losses = 0;
+    int losses = 0, plugs = 0, padPresses = 0;
     for (const replay::Event& event : script->events) {
         if (const auto* device = std::get_if<replay::DeviceEvent>(&event.action))
             losses += device->state == compat::testing::DeviceState::Lost;
+        plugs += std::holds_alternative<replay::PadPlugEvent>(event.action);
+        padPresses += std::holds_alternative<replay::PadButtonEvent>(event.action);
     }
     EXPECT_GE(losses, 5);  // one every 200 to 500 passes
+    EXPECT_GE(plugs, 5);   // the soak plays the pad coming and going too
+    EXPECT_GE(padPresses, 20);
 }
 
 TEST(ReplayScript, HelpListsEveryEvent) {

@@ -11,6 +11,8 @@ namespace {
 constexpr std::array<const char*, 11> keys{"A",     "D",      "W",     "C",    "LEFT", "RIGHT",
                                            "SPACE", "ESCAPE", "SHIFT", "HOME", "END"};
 
+constexpr std::array<const char*, 7> padButtons{"A", "B", "X", "Y", "START", "LEFT", "RIGHT"};
+
 // Where the menus have buttons: the main menu's column, the in-game menu's, the information screens' Quit.
 // Half the pointer moves go to one of them, or random play would rarely leave the first screen it reaches.
 constexpr std::array<std::array<int, 2>, 7> buttonSpots{
@@ -36,6 +38,7 @@ public:
             keysOf(pass);
             pointerOf(pass);
             deviceOf(pass);
+            padOf(pass);
             if (pass % 1000 == 0) line(pass, "memory");
         }
         line(passes, "memory");
@@ -102,6 +105,27 @@ private:
         }
     }
 
+    // The pad plugged in and pulled out now and then, its buttons and stick while it is in. Its UP and DOWN
+    // are left out, as the menus' keys are.
+    void padOf(std::uint32_t pass) {
+        if (chance(padConnected ? 400 : 150)) {
+            padConnected = !padConnected;
+            line(pass, padConnected ? "pad connect" : "pad disconnect");
+            padHeld = {};  // a pad comes back with every button up and its stick centred
+            return;
+        }
+        if (!padConnected) return;
+        if (chance(12)) {
+            const std::size_t button = between(0, padButtons.size() - 1);
+            padHeld[button] = !padHeld[button];
+            line(pass, std::string("pad ") + padButtons[button] + (padHeld[button] ? " down" : " up"));
+        } else if (chance(40)) {
+            constexpr std::array<int, 5> positions{-32768, -12000, 0, 12000, 32767};
+            line(pass, "stick " + std::to_string(positions[between(0, positions.size() - 1)]) + " " +
+                           std::to_string(positions[between(0, positions.size() - 1)]));
+        }
+    }
+
     std::mt19937 random;
     std::uint32_t passes;
     std::string out;
@@ -112,6 +136,8 @@ private:
     bool refusing = false;
     std::uint32_t nextDeviceLoss = 0;
     std::uint32_t resetAt = 0;
+    bool padConnected = false;
+    std::array<bool, 7> padHeld{};
 };
 
 }  // namespace

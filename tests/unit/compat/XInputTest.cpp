@@ -1,4 +1,5 @@
 // XInputGetState over SDL's controllers, read through the tests' virtual pads.
+#include <SDL.h>
 #include <compat/testing.h>
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -86,4 +87,29 @@ TEST_F(XInput, PadsArePickedUpAndDroppedWhileTheGameRuns) {
     EXPECT_EQ(read(3).wButtons, XINPUT_GAMEPAD_Y);  // the others keep their index
 }
 
+}  // namespace
+
+namespace {
+// A pad pulled out and plugged in again is the same SDL device: attaching and detaching SDL's virtual
+// joysticks costs more each time, which made a pad storm slower and larger without end.
+TEST_F(XInput, APadPulledOutAndPluggedInAgainIsTheSameDeviceAndComesBackReleased) {
+    ASSERT_TRUE(connectPad(0));
+    ASSERT_EQ(SDL_NumJoysticks(), 1);
+    const SDL_JoystickID first = SDL_JoystickGetDeviceInstanceID(0);
+    setPadButton(0, XINPUT_GAMEPAD_A, true);
+    setPadStick(0, 20000, -5000);
+    EXPECT_EQ(read().wButtons, XINPUT_GAMEPAD_A);
+    for (int cycle = 0; cycle < 100; ++cycle) {
+        disconnectPad(0);
+        EXPECT_EQ(connected(), (std::vector<bool>{false, false, false, false}));
+        setPadButton(0, XINPUT_GAMEPAD_B, true);  // a pad pulled out takes no presses
+        ASSERT_TRUE(connectPad(0));
+        const XINPUT_GAMEPAD pad = read();
+        EXPECT_EQ(pad.wButtons, 0);
+        EXPECT_EQ(pad.sThumbLX, 0);
+        EXPECT_EQ(pad.sThumbLY, 0);
+    }
+    EXPECT_EQ(SDL_NumJoysticks(), 1);
+    EXPECT_EQ(SDL_JoystickGetDeviceInstanceID(0), first);
+}
 }  // namespace
