@@ -10,6 +10,7 @@
 #include <string>
 
 #include "picture_bmp.h"
+#include "picture_budget.h"
 
 namespace compat::detail {
 
@@ -61,6 +62,8 @@ public:
     std::wstring origin;
     std::uint32_t originKey = 0;
     std::uint32_t recordId = 0;
+    // A picture read from a file holds its part of all pictures' budget while it lives.
+    PictureBudgetShare budgetShare;
 
 private:
     // False when there are no pixels and none can be decoded.

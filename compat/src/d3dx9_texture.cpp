@@ -1,6 +1,7 @@
 // D3DX picture files: image information and default-pool textures with a colour key.
 #include <d3dx9.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -102,23 +103,36 @@ HRESULT WINAPI D3DXCreateTextureFromFileExW(LPDIRECT3DDEVICE9 device, LPCWSTR sr
         layout && layout->bitCount == 24 && layout->compression == 0 &&
         textureSize(width, static_cast<UINT>(layout->width)) == static_cast<UINT>(layout->width) &&
         textureSize(height, static_cast<UINT>(layout->height)) == static_cast<UINT>(layout->height)) {
+        // Past the budget the picture is refused as a damaged one would be.
+        std::optional<PictureBudgetShare> share =
+            PictureBudgetShare::take(static_cast<std::uint64_t>(layout->width) * layout->height);
+        if (!share) return D3DXERR_INVALIDDATA;
         if (srcInfo) describe(layout->width, layout->height, layout->fileFormat, *srcInfo);
         if (format == D3DFMT_UNKNOWN) format = colorKey != 0 ? D3DFMT_A8R8G8B8 : D3DFMT_X8R8G8B8;
         Texture* created = Texture::create(*static_cast<Device*>(device), layout->width, layout->height,
                                            decodedWhenDrawn(srcFile, colorKey), format, pool);
         if (!created) return D3DERR_OUTOFVIDEOMEMORY;
+        created->picture().budgetShare = std::move(*share);
         created->picture().origin = srcFile;
         created->picture().originKey = colorKey;
         *texture = created;
         return D3D_OK;
     }
+    // The budget is asked before any pixel is decoded: the header tells the size, and the size asked for
+    // may be larger still.
+    const std::optional<BmpLayout> layout = readBmpLayoutOfFile(srcFile);
+    if (!layout) return D3DXERR_INVALIDDATA;
+    const UINT textureWidth = textureSize(width, static_cast<UINT>(layout->width));
+    const UINT textureHeight = textureSize(height, static_cast<UINT>(layout->height));
+    std::optional<PictureBudgetShare> share = PictureBudgetShare::take(
+        std::max<std::uint64_t>(std::uint64_t{textureWidth} * textureHeight,
+                                static_cast<std::uint64_t>(layout->width) * layout->height));
+    if (!share) return D3DXERR_INVALIDDATA;
     Picture picture = loadBmpPicture(srcFile);
     if (!picture.pixels) return D3DXERR_INVALIDDATA;
     if (srcInfo) describe(picture.pixels->w, picture.pixels->h, picture.fileFormat, *srcInfo);
 
     if (colorKey != 0) applyColorKey(*picture.pixels, colorKey);
-    const UINT textureWidth = textureSize(width, static_cast<UINT>(picture.pixels->w));
-    const UINT textureHeight = textureSize(height, static_cast<UINT>(picture.pixels->h));
     SurfacePtr pixels = scaled(std::move(picture.pixels), textureWidth, textureHeight);
     if (!pixels) return E_OUTOFMEMORY;
     if (format == D3DFMT_UNKNOWN)
@@ -126,6 +140,7 @@ HRESULT WINAPI D3DXCreateTextureFromFileExW(LPDIRECT3DDEVICE9 device, LPCWSTR sr
 
     Texture* created = Texture::create(*static_cast<Device*>(device), std::move(pixels), format, pool);
     if (!created) return D3DERR_OUTOFVIDEOMEMORY;
+    created->picture().budgetShare = std::move(*share);
     created->picture().origin = srcFile;
     created->picture().originKey = colorKey;
     *texture = created;

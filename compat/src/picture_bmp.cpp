@@ -208,6 +208,7 @@ std::optional<BmpLayout> readBmpLayout(const std::uint8_t* head, std::size_t hea
         return std::nullopt;
 
     const auto pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+    if (pixels > maxBmpPixels) return std::nullopt;
     const std::uint64_t available = fileSize - pixelOffset;
     if (coded) {
         if (codedSize > available) return std::nullopt;

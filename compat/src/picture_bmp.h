@@ -35,6 +35,9 @@ struct Picture {
 
 // A picture may be at most this wide and high; larger ones are refused before anything is allocated.
 constexpr int maxBmpSide = 16384;
+// And hold at most this many pixels (64 MiB decoded), sixteen times the game's largest picture (1024 x 768
+// fits four times over in each side): a damaged folder's 16384 x 16384 sparse file is refused, not decoded.
+constexpr std::uint64_t maxBmpPixels = std::uint64_t{4096} * 4096;
 // The most pixels one byte of run-length coded data may stand for: a run of 255 pixels takes two bytes, so
 // coded pictures stay far below this; more would let a few bytes claim gigabytes.
 constexpr std::uint64_t maxPixelsPerCodedByte = 256;

@@ -212,3 +212,62 @@ TEST_F(BmpHeader, PixelsOfEitherRowOrderLandInPlace) {
 }
 
 }  // namespace
+
+namespace {
+// A 24-bit picture of width x height that takes no room on the disk: its header, then a hole.
+void writeSparsePicture(const std::filesystem::path& file, int width, int height) {
+    Bytes header = bmp24(1, 1);
+    header.resize(54);
+    const std::uint64_t row = (static_cast<std::uint64_t>(width) * 3 + 3) / 4 * 4;
+    const std::uint64_t size = 54 + row * static_cast<std::uint64_t>(height);
+    put32(header, 2, static_cast<std::uint32_t>(size));
+    put32(header, 18, static_cast<std::uint32_t>(width));
+    put32(header, 22, static_cast<std::uint32_t>(height));
+    {
+        std::ofstream out(file, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(header.data()), static_cast<std::streamsize>(header.size()));
+    }
+    std::filesystem::resize_file(file, size);
+}
+
+class PictureLimits : public HeadlessDeviceFixture<> {};
+}  // namespace
+
+// One picture may be large, but not as large as the sides allow: 16384 x 16384 would take 1 GiB.
+TEST_F(PictureLimits, APictureOfMoreThan4096By4096PixelsIsRefused) {
+    writeSparsePicture("allowed.bmp", 4096, 4096);
+    writeSparsePicture("huge.bmp", 16384, 16384);
+    writeSparsePicture("long.bmp", 16384, 1025);
+    D3DXIMAGE_INFO info{};
+    EXPECT_EQ(D3DXGetImageInfoFromFileW(L"allowed.bmp", &info), D3D_OK);
+    IDirect3DTexture9* allowed = loadPicture(L"allowed.bmp");
+    ASSERT_NE(allowed, nullptr);
+    allowed->Release();
+    for (const wchar_t* path : {L"huge.bmp", L"long.bmp"}) {
+        EXPECT_TRUE(FAILED(D3DXGetImageInfoFromFileW(path, &info)));
+        EXPECT_EQ(loadPicture(path), nullptr);
+    }
+}
+
+// All pictures together have a budget: a folder of large pictures, each allowed alone, is refused past it,
+// as damaged pictures are, and a picture given back makes room again.
+TEST_F(PictureLimits, AllPicturesTogetherStayWithinTheirBudget) {
+    writeSparsePicture("large.bmp", 4096, 4096);
+    std::vector<IDirect3DTexture9*> textures;
+    for (int i = 0; i < 4; ++i) {
+        textures.push_back(loadPicture(L"large.bmp"));
+        ASSERT_NE(textures.back(), nullptr) << i;
+    }
+    EXPECT_EQ(loadPicture(L"large.bmp"), nullptr) << "a fifth would pass 64 million pixels";
+    // A picture decoded at once (a colour key, another size asked for) counts the same.
+    IDirect3DTexture9* scaled = nullptr;
+    EXPECT_TRUE(FAILED(D3DXCreateTextureFromFileExW(device, L"large.bmp", 1024, 1024, 1, 0, D3DFMT_UNKNOWN,
+                                                    D3DPOOL_DEFAULT, D3DX_DEFAULT, D3DX_DEFAULT, 0, nullptr,
+                                                    nullptr, &scaled)));
+    textures.back()->Release();
+    textures.pop_back();
+    textures.push_back(loadPicture(L"large.bmp"));
+    EXPECT_NE(textures.back(), nullptr);
+    for (IDirect3DTexture9* texture : textures)
+        if (texture) texture->Release();
+}
