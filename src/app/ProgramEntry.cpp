@@ -40,6 +40,11 @@ void reportMissingFolder(const std::vector<fs::path>& searched) {
 constexpr const wchar_t* noLogReason =
     L"the game's folder cannot be written, and there is no state folder of the player's own for it.";
 
+// Without a home there is no such folder, and no file in it: a bare name would land in the game folder.
+fs::path inFolder(const fs::path& folder, const char* name) {
+    return folder.empty() ? fs::path() : folder / name;
+}
+
 }  // namespace
 
 int kivarroMain(HINSTANCE instance, int showCommand, const std::vector<std::wstring>& arguments) {
@@ -83,6 +88,6 @@ int kivarroMain(HINSTANCE instance, int showCommand, const std::vector<std::wstr
     if (logFile.empty())
         printText(stderr, std::wstring(L"Kivarro: no log is written: ") + noLogReason + L"\n");
     return runKivarro(instance, showCommand, commandLine, *logText,
-                      std::make_unique<FolderPlayerFiles>(userDataFolder() / "scores",
-                                                          userConfigFolder() / "settings.ini"));
+                      std::make_unique<FolderPlayerFiles>(inFolder(userDataFolder(), "scores"),
+                                                          inFolder(userConfigFolder(), "settings.ini")));
 }

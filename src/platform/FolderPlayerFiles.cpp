@@ -5,6 +5,8 @@
 #include <iterator>
 #include <system_error>
 
+#include "core/WidePath.h"
+
 namespace fs = std::filesystem;
 
 FolderPlayerFiles::FolderPlayerFiles(fs::path scoresFile, fs::path settingsFile)
@@ -40,13 +42,13 @@ std::wstring FolderPlayerFiles::setAside(PlayerFile file) {
         aside += ".damaged-" + std::to_string(n);
         if (fs::exists(aside, error) || error) continue;
         fs::rename(path, aside, error);
-        return error ? std::wstring() : aside.wstring();
+        return error ? std::wstring() : shownPath(aside);
     }
     return {};
 }
 
 std::wstring FolderPlayerFiles::placeOf(PlayerFile file) const {
-    return pathOf(file).wstring();
+    return shownPath(pathOf(file));
 }
 
 bool writeFileSafely(const fs::path& path, std::string_view text) {

@@ -45,6 +45,9 @@ expect 1 "no display" env XDG_STATE_HOME="$work/état" ./kivarro
 expect 1 "no log is written" env -u HOME -u XDG_STATE_HOME ./kivarro
 [ "$(grep -c "no log is written" <<<"$output")" -eq 1 ] || fail "no log: not said once: $output"
 expect 0 "nowhere" env -u HOME -u XDG_STATE_HOME ./kivarro --help
+[ ! -e scores ] && [ ! -e settings.ini ] || fail "no home: the scores or settings went into the game folder"
+# Scores and settings in a home with an accent.
+expect 1 "no display" env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$work/José" ./kivarro
 
 # A folder whose name is not UTF-8 (Latin-1 bytes).
 latin1="$work/caf"$'\xe9'
