@@ -43,6 +43,9 @@ bool SurfaceTarget::prepare(DevicePicture&) {
 }
 
 void SurfaceTarget::beforeWriting(const SDL_Rect& area, bool opaqueOverArea) {
+    // A window's frame is in the window's surface once presented: one buffer serves, as it does for a
+    // headless display that need not keep the frame while the next is drawn.
+    if (showingDrawnBuffer && (window || !headlessDisplay().keepPresentedFrame)) showingDrawnBuffer = false;
     if (showingDrawnBuffer) {
         const int other = 1 - drawing;
         const bool coversEverything = opaqueOverArea && area.w == canvas->w && area.h == canvas->h;

@@ -6,6 +6,7 @@
 
 #include "d3d9_pending_clear.h"
 #include "d3d9_render_target.h"
+#include "frame_pixels.h"
 #include "picture_bmp.h"
 
 namespace compat::detail {
@@ -24,7 +25,7 @@ public:
     void present(const SDL_Rect* destination) override;
 
 private:
-    using Pixels = std::vector<std::uint32_t>;
+    using Pixels = FramePixels;
     SurfaceTarget(SDL_Window* window, Uint32 windowId) : window(window), windowId(windowId) {}
     bool allocate(int width, int height);
     // Called before `area` of the back buffer changes. The presented frame stays readable: drawing moves to

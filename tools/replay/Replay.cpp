@@ -53,6 +53,7 @@ Replay::~Replay() {
 int Replay::run() {
     compat::setHostMode(compat::HostMode::Headless);
     compat::testing::resetAll();
+    compat::testing::keepPresentedFrameWhileDrawing(false);  // shots and dumps are taken between passes
     compat::testing::injectDisplayModes(script.displayModes);
     // Kept only when asked for: a long run of random play stays flat in memory.
     compat::testing::captureSound(std::any_of(script.events.begin(), script.events.end(), holds<AudioEvent>));

@@ -128,8 +128,13 @@ enum class FailingCall {
 };
 void failCall(FailingCall call, bool fail);
 
-// The last presented frame, 32-bit ARGB row by row; empty before the first Present.
-const std::vector<std::uint32_t>& presentedFramePixels();
+// Whether the presented frame stays as it was while the next one is drawn, as on a screen (the default).
+// Off, the device draws on in its one frame buffer: the frame read between two passes is the same, and
+// the second buffer is never made. The replay reads frames only between passes.
+void keepPresentedFrameWhileDrawing(bool keep);
+
+// A copy of the last presented frame, 32-bit ARGB row by row; empty before the first Present.
+std::vector<std::uint32_t> presentedFramePixels();
 int presentedFrameWidth();
 int presentedFrameHeight();
 // 0 outside the frame.

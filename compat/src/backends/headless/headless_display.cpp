@@ -81,6 +81,9 @@ void failDeviceCreation(bool fail) {
 void failFontCreation(bool fail) {
     detail::headlessDisplay().failFontCreation = fail;
 }
+void keepPresentedFrameWhileDrawing(bool keep) {
+    detail::headlessDisplay().keepPresentedFrame = keep;
+}
 void failCall(FailingCall call, bool fail) {
     auto& calls = detail::headlessDisplay().failingCalls;
     if (fail) {
@@ -90,10 +93,10 @@ void failCall(FailingCall call, bool fail) {
     }
 }
 
-const std::vector<std::uint32_t>& presentedFramePixels() {
-    static const std::vector<std::uint32_t> none;
+std::vector<std::uint32_t> presentedFramePixels() {
     const auto& frame = detail::headlessDisplay().frame;
-    return frame ? *frame : none;
+    if (!frame) return {};
+    return std::vector<std::uint32_t>(frame->begin(), frame->end());
 }
 int presentedFrameWidth() {
     return detail::headlessDisplay().frameWidth;

@@ -12,6 +12,8 @@
 #include <set>
 #include <vector>
 
+#include "frame_pixels.h"
+
 namespace compat::detail {
 
 struct HeadlessDisplay {
@@ -22,8 +24,10 @@ struct HeadlessDisplay {
     bool failFontCreation = false;
     std::set<testing::FailingCall> failingCalls;
 
-    // Shared with the target that drew it, which draws on into its other buffer; no copy is made.
-    std::shared_ptr<const std::vector<std::uint32_t>> frame;
+    // Whether the target draws the next frame into its other buffer, leaving this one as presented.
+    bool keepPresentedFrame = true;
+    // Shared with the target that drew it; no copy is made.
+    std::shared_ptr<const FramePixels> frame;
     int frameWidth = 0;
     int frameHeight = 0;
     std::uint32_t presents = 0;
