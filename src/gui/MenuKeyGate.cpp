@@ -4,8 +4,8 @@
 
 #include "gui/GuiScreen.h"
 
-void MenuKeyGate::passBegins(std::int32_t state, const GuiScreen* screen, const std::array<KeyState, 256>& keys,
-                             std::int32_t frameMillis) {
+void MenuKeyGate::passBegins(std::int32_t state, const GuiScreen* screen,
+                             const std::array<KeyState, 256>& keys, std::int32_t frameMillis) {
     if (state != screenState) {
         screenState = state;
         const MenuKeyEntry entry = screen ? screen->keyEntry : MenuKeyEntry{};
@@ -18,7 +18,8 @@ void MenuKeyGate::passBegins(std::int32_t state, const GuiScreen* screen, const 
     }
     quietMillisLeft = std::max(0, quietMillisLeft - std::max(0, frameMillis));
     for (const int key : menuKeys) {
-        if (!keys[static_cast<std::size_t>(key)].isDown) waitingForRelease[static_cast<std::size_t>(key)] = false;
+        if (!keys[static_cast<std::size_t>(key)].isDown)
+            waitingForRelease[static_cast<std::size_t>(key)] = false;
     }
 }
 

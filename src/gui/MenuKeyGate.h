@@ -25,7 +25,8 @@ public:
     bool lets(int virtualKey) const;
 
 private:
-    static constexpr std::array<int, 5> menuKeys = {0x26, 0x28, 0x09, 0x0D, 0x20};  // Up Down Tab Return Space
+    static constexpr std::array<int, 5> menuKeys = {0x26, 0x28, 0x09, 0x0D,
+                                                    0x20};  // Up Down Tab Return Space
     std::int32_t screenState = -1;
     std::array<bool, 256> waitingForRelease{};
     std::int32_t quietMillisLeft = 0;

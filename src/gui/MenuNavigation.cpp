@@ -11,7 +11,9 @@ void navigateMenu(Game& game, const std::array<KeyState, 256>& keys) {
     MenuKeyGate& gate = game.gui->menuKeyGate;
     gate.passBegins(game.currentState, screen, keys, game.timer ? game.timer->targetFrameMillis : 0);
     if (!screen || screen->buttons.empty()) return;
-    auto pressed = [&](int key) { return keys[static_cast<std::size_t>(key)].pressedThisFrame && gate.lets(key); };
+    auto pressed = [&](int key) {
+        return keys[static_cast<std::size_t>(key)].pressedThisFrame && gate.lets(key);
+    };
 
     if (pressed(VK_ESCAPE)) {
         screen->fireCancelCommand(game);

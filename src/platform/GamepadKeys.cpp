@@ -41,8 +41,8 @@ int GamepadKeys::keyFor(Control control, bool onMenu) {
             return onMenu ? 0 : VK_LBUTTON;
         case Start:
             return VK_ESCAPE;
-        // The d-pad and the stick are the arrow and run keys everywhere, as the keyboard's are: d-pad Up jumps
-        // in play, and a run pushed on a menu runs once play resumes.
+        // The d-pad and the stick are the arrow and run keys everywhere, as the keyboard's are: d-pad Up
+        // jumps in play, and a run pushed on a menu runs once play resumes.
         case PadUp:
             return VK_UP;
         case PadDown:

@@ -31,8 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{{L"--full"}, false, false, false, true},  // no abbreviations
                       Case{{L"-h"}, true, false, false, false},
                       Case{{L"-h", L"--fullscreen"}, true, false, true, false},
-                      Case{{L"-v"}, false, false, false, true},
-                      Case{{L"-help"}, false, false, false, true},
+                      Case{{L"-v"}, false, false, false, true}, Case{{L"-help"}, false, false, false, true},
                       Case{{L"level.csv"}, false, false, false, true},  // no file arguments
                       Case{{L"--fullscreen", L"--bogus"}, false, false, true, true},
                       Case{{L"--help="}, false, false, false, true}));
