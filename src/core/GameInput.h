@@ -28,8 +28,9 @@ class GameInput {
 public:
     virtual ~GameInput() = default;
 
-    // The frame's input, in this order: the focus (a loss is told to the key handler), the pointer and the
-    // GUI cursor, the poll, the observers, the key handler, the menus' keys, then mouse-over and click.
+    // The frame's input, in this order: the focus, the pointer and the GUI cursor, the poll (in the frame
+    // that loses the focus, the keys as last polled, none newly pressed), the observers, a focus loss told
+    // to the key handler, the key handler, the menus' keys, then mouse-over and click.
     void processFrameInput(Game& game);
     // Mouse-over and click for the current screen.
     void handleMouse(Game& game);
@@ -58,5 +59,7 @@ public:
     InputReading reading;
 
 private:
+    void holdKeysAsLastRead();
+
     bool focusedBefore = false;  // at the previous frame
 };

@@ -14,7 +14,9 @@ struct PadReading {
 // What the input step read in one frame, before the game made anything of it.
 struct InputReading {
     std::array<bool, 256> keysDown{};  // keyboard and mouse buttons by virtual-key code, the focus applied
-    std::int32_t pointerX = 0;         // in game-screen pixels
+    // Up now, but pressed and released since the frame before: a tap shorter than a frame.
+    std::array<bool, 256> keysTapped{};
+    std::int32_t pointerX = 0;  // in game-screen pixels
     std::int32_t pointerY = 0;
     bool focused = false;
     PadReading pad;

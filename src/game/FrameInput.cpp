@@ -11,7 +11,7 @@
 void GameInput::processFrameInput(Game& game) {
     frameInputBegins();
     const bool focused = hasFocus();
-    if (focusedBefore && !focused && keyHandler) keyHandler->focusLost(game);
+    const bool focusJustLost = focusedBefore && !focused;
     focusedBefore = focused;
     updateCursorPosition();
     const ScreenPoint pointer = pointerPosition();
@@ -20,13 +20,26 @@ void GameInput::processFrameInput(Game& game) {
         cursor->y = pointer.y;
     }
     menuShown = game.currentState != Playing;
-    pollKeyboard();
+    if (focusJustLost) {
+        holdKeysAsLastRead();
+    } else {
+        pollKeyboard();
+    }
     reading.pointerX = pointer.x;
     reading.pointerY = pointer.y;
     game.observers.inputRead(game, reading);
+    // The pass that loses the focus runs every step with the keys as the pass before left them; the key
+    // handler makes of it what an Escape press would.
+    if (focusJustLost && keyHandler) keyHandler->focusLost(game);
     if (keyHandler) keyHandler->handleKeys(game);
     navigateMenu(game, keyStates);
     handleMouse(game);
+}
+
+void GameInput::holdKeysAsLastRead() {
+    reading.focused = false;
+    reading.keysTapped = {};
+    for (KeyState& key : keyStates) key.pressedThisFrame = false;
 }
 
 void GameInput::handleMouse(Game& game) {

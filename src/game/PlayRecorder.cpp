@@ -94,8 +94,15 @@ void PlayRecorder::inputRead(const Game& game, const InputReading& reading) {
     if (reading.pointerX != before.pointerX || reading.pointerY != before.pointerY || pass == 1)
         line(words({"pointer", std::to_string(reading.pointerX), std::to_string(reading.pointerY)}));
     for (std::size_t key = 0; key < reading.keysDown.size(); ++key) {
-        if (reading.keysDown[key] != before.keysDown[key])
-            line(words({"key", std::to_string(key), upDown(reading.keysDown[key])}));
+        const std::string name = std::to_string(key);
+        if (reading.keysTapped[key]) {
+            // Pressed and released within the pass: the replay's down and up in one pass are one press.
+            if (before.keysDown[key]) line(words({"key", name, "up"}));
+            line(words({"key", name, "down"}));
+            line(words({"key", name, "up"}));
+        } else if (reading.keysDown[key] != before.keysDown[key]) {
+            line(words({"key", name, upDown(reading.keysDown[key])}));
+        }
     }
     notePad(reading.pad);
     before = reading;

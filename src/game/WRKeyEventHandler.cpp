@@ -194,5 +194,7 @@ void WRKeyEventHandler::handleKeys(Game& game) {
 }
 
 void WRKeyEventHandler::focusLost(Game& game) {
-    if (game.currentState == Playing) buildInGameMenu(game);
+    // The pause on focus loss is the Escape pause: this pass reads as one with Escape pressed, so its
+    // steps (the run, the viewport's scroll) are those of an Escape pass.
+    if (game.currentState == Playing) game.input->keyStates[VK_ESCAPE] = KeyState{true, true, false};
 }

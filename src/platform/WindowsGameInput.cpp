@@ -2,13 +2,20 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "core/GameScreen.h"
 #include "platform/PictureArea.h"
 
 namespace {
-bool downNow(int virtualKey) {
-    return (GetAsyncKeyState(virtualKey) & 0x8000) != 0;
+// GetAsyncKeyState's two bits: down now, and pressed since the key's last call.
+struct KeyBits {
+    bool down;
+    bool pressed;
+};
+KeyBits readKey(int virtualKey) {
+    const auto bits = static_cast<std::uint16_t>(GetAsyncKeyState(virtualKey));
+    return {(bits & 0x8000u) != 0, (bits & 0x0001u) != 0};
 }
 
 bool stickOffCentre(const XINPUT_GAMEPAD& pad) {
@@ -30,8 +37,15 @@ void WindowsGameInput::pollKeyboard() {
     reading.pad = pad ? PadReading{true, pad->wButtons, pad->sThumbLX, pad->sThumbLY} : PadReading{};
     for (int code = 0; code < 256; ++code) {
         const auto index = static_cast<std::size_t>(code);
-        reading.keysDown[index] = focused && downNow(code);
-        keyStates[index].isDown = reading.keysDown[index] || (focused && padKeys.holds(code));
+        const KeyBits bits = readKey(code);
+        const bool pressed = bits.pressed || std::exchange(pressedSincePoll[index], false);
+        reading.keysDown[index] = focused && bits.down;
+        // A press and release between two polls counts as one frame's press, and as down in that frame.
+        reading.keysTapped[index] = focused && pressed && !bits.down;
+        tapped[index] = reading.keysTapped[index];
+        keyStates[index].isDown =
+            reading.keysDown[index] || tapped[index] || (focused && padKeys.holds(code));
+        if (tapped[index]) keyStates[index].wasDown = false;
     }
     for (KeyState& key : keyStates) {
         if (!key.isDown) {
@@ -61,7 +75,11 @@ void WindowsGameInput::updateCursorPosition() {
 }
 
 bool WindowsGameInput::leftButtonDownNow() const {
-    return hasFocus() && (downNow(VK_LBUTTON) || padKeys.holds(VK_LBUTTON));
+    if (!hasFocus()) return false;
+    const KeyBits bits = readKey(VK_LBUTTON);
+    // The low bit this call takes belongs to the next poll.
+    if (bits.pressed) pressedSincePoll[VK_LBUTTON] = true;
+    return bits.down || tapped[VK_LBUTTON] || padKeys.holds(VK_LBUTTON);
 }
 
 std::optional<XINPUT_GAMEPAD> WindowsGameInput::readPads() {

@@ -33,7 +33,10 @@ private:
     std::optional<XINPUT_GAMEPAD> readPads();
 
     HWND gameWindow;
-    bool moved = false;  // in game pixels, since the previous frame
+    bool moved = false;              // in game pixels, since the previous frame
+    std::array<bool, 256> tapped{};  // this frame: pressed and released since the previous poll
+    // Presses that a query between two polls took from GetAsyncKeyState, for the next poll.
+    mutable std::array<bool, 256> pressedSincePoll{};
     GamepadKeys padKeys;
     // Asking for a controller that is not there is slow on Windows: an empty index is asked again only
     // every padRetryFrames frames. The first frame asks for none: opening the controllers waits until a

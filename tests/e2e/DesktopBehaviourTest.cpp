@@ -51,6 +51,32 @@ TEST(FocusLoss, InPlayOpensTheInGameMenuAsEscapeDoesAndItStaysWhenTheFocusComesB
     EXPECT_GT(byFocus[19].guiItems, 1);  // the menu's picture and buttons over the level
 }
 
+// Running right through five pauses: the pauses by focus loss leave the game where the Escape pauses leave
+// it, the viewport with the player, to the last pixel.
+TEST(FocusLoss, FivePausesByFocusLossEqualFivePausesByEscape) {
+    OutputFolder out;
+    std::string byEscape = std::string(clickStart) + "10 key D down\n";
+    std::string byFocus = byEscape;
+    for (int pause = 0; pause < 5; ++pause) {
+        const int at = 20 + 30 * pause;
+        const auto pass = [at](int offset) { return std::to_string(at + offset); };
+        byEscape += pass(0) + " key ESCAPE down\n" + pass(1) + " key ESCAPE up\n";
+        byFocus += pass(0) + " focus lost\n" + pass(5) + " focus back\n";
+        // Resumed by Escape either way, D held all along.
+        for (std::string* script : {&byEscape, &byFocus})
+            *script += pass(10) + " key ESCAPE down\n" + pass(11) + " key ESCAPE up\n";
+    }
+    const auto dump = [&](const std::string& script, const std::string& name) {
+        replay::Replay run(scriptOf(script + "175 dump " + out / name + "\n176 stop\n"));
+        EXPECT_EQ(run.run(), 0) << name;
+        for (const std::string& problem : run.problems()) ADD_FAILURE() << name << ": " << problem;
+        return readFile(out / name);
+    };
+    const std::string escaped = dump(byEscape, "escape.json");
+    ASSERT_FALSE(escaped.empty());
+    EXPECT_EQ(dump(byFocus, "focus.json"), escaped);
+}
+
 TEST(FocusLoss, OutsidePlayChangesNothing) {
     // On the main menu, and in the in-game menu itself.
     const std::vector<Seen> onMenu = runWithFocus("20 stop\n", 6, 0);

@@ -135,13 +135,25 @@ TEST(MenuKeys, EachScreenStartsWithoutAHighlight) {
     EXPECT_EQ(menuMarks[11], std::vector<std::wstring>{L"Start"});  // pass 12: Down starts afresh
 }
 
+// A key's down and up in one pass, a press shorter than a frame, are one press: the menus by such taps, and a
+// click as short on Start.
+TEST(MenuKeys, ADownAndUpInOnePassIsOnePress) {
+    EXPECT_EQ(runScript("2 key TAB down\n2 key TAB up\n4 key TAB down\n4 key TAB up\n"
+                        "6 key RETURN down\n6 key RETURN up\n10 stop\n")
+                  .finalState,
+              ControlsScreen);
+    const Outcome clicked = runScript("1 pointer 500 350\n3 button left down\n3 button left up\n10 stop\n");
+    EXPECT_EQ(clicked.states[2], Playing) << "in the pass of the click";
+}
+
 TEST(MenuKeys, AltReturnCarriesOutNoButton) {
     // Up highlights "Exit"; Return with Alt held (key 18) is the full-screen switch, and no box comes; then
     // Return alone asks, and the answer no keeps the game.
     const std::string altReturn = "6 key 18 down\n7 key RETURN down\n8 key RETURN up\n9 key 18 up\n";
     const Outcome held = runScript(press({"UP"}) + altReturn + "15 stop\n");
     EXPECT_EQ(held.finalState, MainMenu);
-    const Outcome plain = runScript(press({"UP"}) + altReturn + press({"RETURN"}, 12) + "12 answer no\n15 stop\n");
+    const Outcome plain =
+        runScript(press({"UP"}) + altReturn + press({"RETURN"}, 12) + "12 answer no\n15 stop\n");
     EXPECT_EQ(plain.finalState, MainMenu);
     // On the in-game menu likewise: Alt+Return does not carry out the highlighted "Resume".
     const Outcome paused = runScript(press({"DOWN", "RETURN", "ESCAPE", "DOWN", "DOWN", "DOWN"}) +
@@ -194,7 +206,8 @@ TEST(MenuKeys, JumpKeysPressedAsPlayEndsChooseNothingOnTheGameOverScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Outcome run = runScript(press({"DOWN", "RETURN"}) + c.lines + std::to_string(at(40)) + " stop\n");
+        const Outcome run =
+            runScript(press({"DOWN", "RETURN"}) + c.lines + std::to_string(at(40)) + " stop\n");
         ASSERT_EQ(run.states[static_cast<std::size_t>(over - 1)], GameOver);
         EXPECT_EQ(run.finalState, c.reached);
     }

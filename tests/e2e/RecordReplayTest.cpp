@@ -33,6 +33,8 @@ const std::string play =
     "75 pointer 500 650\n76 button left down\n76 answer no\n77 button left up\n"   // "Exit"? no
     "80 pointer 500 150\n81 button left down\n81 answer yes\n82 button left up\n"  // "New Game", yes
     "90 stick 25000 -4000\n120 stick 0 0\n"
+    // A jump tapped within one pass.
+    "100 key SPACE down\n100 key SPACE up\n"
     // The in-game menu's "Exit", then the main menu's, both answered yes: the game ends by itself.
     "130 key ESCAPE down\n131 key ESCAPE up\n"
     "135 pointer 500 650\n136 button left down\n136 answer yes\n137 button left up\n"
@@ -98,8 +100,8 @@ TEST(RecordReplay, TheRecordNamesWhatTheGameRead) {
     const std::string text = readFile(record.string());
     for (const char* line :
          {"1 pointer 900 100\n", "2 pad connect\n", "3 key 40 down\n", "10 key 68 down\n", "30 pad A down\n",
-          "40 key 1 down\n", "60 focus lost\n", "70 focus back\n", "76 answer no\n", "81 answer yes\n",
-          "90 stick 25000 -4000\n", "141 dump play.txt.replay.json\n"})
+          "100 key 32 down\n100 key 32 up\n", "40 key 1 down\n", "60 focus lost\n", "70 focus back\n",
+          "76 answer no\n", "81 answer yes\n", "90 stick 25000 -4000\n", "141 dump play.txt.replay.json\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
     EXPECT_NE(text.find("\n1 time "), std::string::npos);  // the timer's readings, pass by pass
     // The calendar's readings where the game took them: 50 for the first game's snowballs, the seconds

@@ -38,7 +38,7 @@ public:
     void frameInputBegins() override { log.push_back("processFrameInput"); }
     // The test's per-frame script is this fake's keyboard: it runs at the poll, before the key handler.
     void pollKeyboard() override;
-    bool hasFocus() const override { return true; }
+    bool hasFocus() const override { return focused; }
     void updateCursorPosition() override;
     ScreenPoint pointerPosition() const override { return {pointerX, pointerY}; }
     bool pointerMoved() const override { return moved; }
@@ -49,6 +49,7 @@ public:
     int pointerX = 0;
     int pointerY = 0;
     bool clickThisFrame = false;         // left button newly down in this frame
+    bool focused = true;                 // the game window has the keyboard focus
     std::function<void(Game&)> onFrame;  // a test's per-frame script, run before the key handler
 
 private:

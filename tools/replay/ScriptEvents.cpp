@@ -145,11 +145,12 @@ const std::vector<EventSyntax>& eventSyntaxes() {
         {"key",
          {{"key NAME down|up",
            "press or release a key: A D W C M LEFT RIGHT UP DOWN SPACE ESCAPE SHIFT HOME END TAB RETURN, or "
-           "a "
-           "virtual-key code "
-           "0..255"}},
+           "a virtual-key code 0..255; a down and an up in one pass are one press"}},
          parseKey},
-        {"button", {{"button left|right down|up", "press or release a mouse button"}}, parseButton},
+        {"button",
+         {{"button left|right down|up",
+           "press or release a mouse button; a down and an up in one pass are one click"}},
+         parseButton},
         {"pointer", {{"pointer X Y", "move the pointer to screen pixel X, Y"}}, parsePointer},
         {"answer",
          {{"answer yes|no|ok",

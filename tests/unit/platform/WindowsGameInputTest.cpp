@@ -90,13 +90,20 @@ TEST_F(InputTest, AHeldKeyIsPressedInItsFirstFrameOnly) {
     EXPECT_TRUE(key('D').pressedThisFrame);  // a new press
 }
 
-TEST_F(InputTest, ChangesBetweenTwoPollsAreNotSeen) {
+TEST_F(InputTest, APressShorterThanAFrameIsOneFramesPress) {
     input->pollKeyboard();
     setKeyDown(VK_SPACE, true);  // pressed and released before the next poll
     setKeyDown(VK_SPACE, false);
     input->pollKeyboard();
+    EXPECT_TRUE(key(VK_SPACE).isDown);
+    EXPECT_TRUE(key(VK_SPACE).pressedThisFrame);
+    EXPECT_TRUE(input->reading.keysTapped[VK_SPACE]);
+    EXPECT_FALSE(input->reading.keysDown[VK_SPACE]);
+    input->pollKeyboard();  // for one frame only
     EXPECT_FALSE(key(VK_SPACE).isDown);
+    EXPECT_FALSE(key(VK_SPACE).pressedThisFrame);
 
+    // Released and pressed again while held: still held, no new press, as before.
     setKeyDown(VK_SPACE, true);
     input->pollKeyboard();
     setKeyDown(VK_SPACE, false);  // released and pressed again: still held
@@ -197,6 +204,20 @@ TEST_F(InputTest, AClickNeedsTheButtonNewlyDown) {
     frame();
     EXPECT_EQ(buttons.commands.size(), 1u);
     EXPECT_TRUE(test->game.gui->screenAt(0)->buttons[0]->mouseOver);
+}
+
+// A click shorter than a frame clicks, once; the left button asked for between two polls (the strike's
+// test) does not take the press from the next poll.
+TEST_F(InputTest, AClickShorterThanAFrameClicksOnce) {
+    setPointer(150, 150);
+    frame();
+    setKeyDown(VK_LBUTTON, true);
+    setKeyDown(VK_LBUTTON, false);
+    EXPECT_FALSE(input->leftButtonDownNow());
+    frame();
+    EXPECT_EQ(buttons.commands, (std::vector<std::wstring>{L"Menu 0"}));
+    frame();
+    EXPECT_EQ(buttons.commands.size(), 1u);
 }
 
 TEST_F(InputTest, TheKeyHandlerRunsBeforeTheMouse) {

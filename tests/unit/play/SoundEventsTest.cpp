@@ -112,8 +112,9 @@ TEST_F(SoundEvents, TheMusicFollowsTheScreenAndPauseResumesIt) {
     releaseAll();
     t->game.buttonHandler->handleCommand(t->game, L"Start");  // back to play, where it was
     t->runFrames(1);
-    t->game.keyHandler->focusLost(t->game);
+    t->input->focused = false;  // the pause by focus loss: that pass reads as an Escape press
     t->runFrames(1);
+    releaseAll();
     t->game.buttonHandler->handleCommand(t->game, L"Help");
     t->runFrames(2);
     EXPECT_EQ(sound().musicChanges, (std::vector<Change>{{Music::None, Music::Menu},
