@@ -71,6 +71,7 @@ void GameStateChanges::changeState(Game& game, GameState newState) {
         case AboutScreen:
         case PausedMenu:
         case GameOver:
+        case OptionsScreen:
             resetMouseOver(*game.gui, newState);
             game.currentState = newState;
             return;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// The state the game is in. The GUI keeps one screen per value 0 to 6; Exiting has none.
+// The state the game is in. The GUI keeps one screen per value 0 to 7; Exiting has none.
 enum GameState : std::int32_t {
     MainMenu = 0,
     Playing = 1,
@@ -11,5 +11,6 @@ enum GameState : std::int32_t {
     AboutScreen = 4,
     PausedMenu = 5,
     GameOver = 6,
+    OptionsScreen = 7,
     Exiting = 20,
 };

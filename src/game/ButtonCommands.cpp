@@ -4,7 +4,7 @@
 #include <utility>
 
 namespace {
-constexpr std::array<std::pair<ButtonCommand, const wchar_t*>, 7> commandTexts = {{
+constexpr std::array<std::pair<ButtonCommand, const wchar_t*>, 8> commandTexts = {{
     {ButtonCommand::Exit, L"Exit"},
     {ButtonCommand::Start, L"Start"},
     {ButtonCommand::NewGame, L"New Game"},
@@ -12,6 +12,7 @@ constexpr std::array<std::pair<ButtonCommand, const wchar_t*>, 7> commandTexts =
     {ButtonCommand::Help, L"Help"},
     {ButtonCommand::About, L"About"},
     {ButtonCommand::Quit, L"Quit"},
+    {ButtonCommand::Options, L"Options"},
 }};
 }  // namespace
 

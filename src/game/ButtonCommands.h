@@ -5,7 +5,7 @@
 
 // What a button does. A button carries its command as text; the button handler turns the text into one of
 // these where it receives it, and the menus name their buttons' texts through commandText.
-enum class ButtonCommand { Exit, Start, NewGame, Controls, Help, About, Quit };
+enum class ButtonCommand { Exit, Start, NewGame, Controls, Help, About, Quit, Options };
 
 // The text a button of that command carries.
 const wchar_t* commandText(ButtonCommand command);

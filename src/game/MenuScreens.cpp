@@ -7,6 +7,7 @@
 #include "core/GameScreen.h"
 #include "game/ButtonCommands.h"
 #include "game/CollisionContext.h"
+#include "game/OptionsScreen.h"
 #include "game/WRButtonEventHandler.h"
 #include "graphics/GameGraphics.h"
 #include "gui/GameGui.h"
@@ -63,6 +64,9 @@ constexpr MenuButton inGameMenuButtons[] = {
     {ButtonCommand::Exit, L"textures/gui/buttons/exit_game.bmp", L"textures/gui/buttons/exit_game_mo.bmp",
      inGameButtonsX, 600},
 };
+// Above "Start"; its pictures are loaded after all the others, so that those keep their ids.
+constexpr MenuButton optionsButton = {ButtonCommand::Options, L"textures/gui/buttons/options.bmp",
+                                      L"textures/gui/buttons/options_mo.bmp", buttonsX, 200};
 constexpr MenuButton gameOverExit = {ButtonCommand::Exit, L"textures/gui/buttons/exit_game.bmp",
                                      L"textures/gui/buttons/exit_game_mo.bmp", inGameButtonsX, 600};
 constexpr MenuButton gameOverNewGame = {ButtonCommand::NewGame, L"textures/gui/buttons/new_game.bmp",
@@ -126,6 +130,23 @@ public:
 
         game.gui->setScreen(PausedMenu, std::make_unique<GuiScreen>());  // filled when the menu opens
         game.gui->setScreen(GameOver, std::make_unique<GuiScreen>());    // filled at the game over
+
+        menu.addButton(button(optionsButton));
+        auto options = std::make_unique<GuiScreen>();
+        options->addOverlay(fullScreenOverlay(load(L"textures/gui/overlays/Options.bmp")));
+        options->addButton(quit);
+        options->setCancelButton(quit);
+        const std::int32_t line = load(L"textures/gui/buttons/option_line.bmp");
+        const std::int32_t lineLit = load(L"textures/gui/buttons/option_line_mo.bmp");
+        for (int i = 0; i < optionLineCount; ++i) {
+            auto made = std::make_shared<GuiButton>();
+            made->initButton(line, lineLit, optionLineX, optionLineY(i), optionCommand(i));
+            // A line is pointed at where it is drawn.
+            made->width = optionLineWidth;
+            made->height = optionLineHeight;
+            options->addButton(made);
+        }
+        game.gui->setScreen(OptionsScreen, std::move(options));
     }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "game/BestScores.h"
@@ -30,12 +31,19 @@ struct PlayFeedback {
     int speedPassesLeft = 0;  // two seconds at the rate set
 };
 
+// The options screen at work: the key line waiting for its new key, and the word said on the screen.
+struct OptionsEditing {
+    int waitingLine = -1;  // none
+    std::wstring word;
+};
+
 // What the game remembers of its player: kept between runs through the Game's playerFiles.
 struct PlayerRecords {
     BestScores bestScores;
     Settings settings;
     FinishedGame lastGame;
     PlayFeedback feedback;
+    OptionsEditing options;
 };
 
 // Start-up: reads the best scores and the settings. A damaged or unreadable table is set aside and told in

@@ -8,6 +8,8 @@
 #include "core/GameSound.h"
 #include "game/AskPlayer.h"
 #include "game/ButtonCommands.h"
+#include "game/OptionsScreen.h"
+#include "game/PlayerRecords.h"
 
 namespace {
 bool confirmed(Game& game, const wchar_t* text, const wchar_t* caption) {
@@ -17,6 +19,11 @@ bool confirmed(Game& game, const wchar_t* text, const wchar_t* caption) {
 
 void WRButtonEventHandler::handleCommand(Game& game, const std::wstring& command) {
     game.sound->playEffect(SoundEffect::Activate);
+    // The options screen's lines carry their place in their command.
+    if (const int line = optionLineOf(command); line >= 0) {
+        chooseOptionLine(game, line);
+        return;
+    }
     const std::optional<ButtonCommand> named = commandNamed(command);
     if (!named) return;  // a text of no command does nothing
     switch (*named) {
@@ -43,6 +50,10 @@ void WRButtonEventHandler::handleCommand(Game& game, const std::wstring& command
             return;
         case ButtonCommand::Quit:
             game.changeState(game.inGame ? PausedMenu : MainMenu);
+            return;
+        case ButtonCommand::Options:
+            if (game.records) game.records->options = OptionsEditing{};
+            game.changeState(OptionsScreen);
             return;
     }
 }

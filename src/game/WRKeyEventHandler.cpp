@@ -11,6 +11,7 @@
 #include "core/GameSound.h"
 #include "core/GameTimer.h"
 #include "game/MenuScreens.h"
+#include "game/OptionsScreen.h"
 #include "game/PlayerRecords.h"
 #include "graphics/GameGraphics.h"
 #include "gui/GameGui.h"
@@ -171,6 +172,7 @@ void changeFrameRate(GameTimer& timer, const Keys& keys) {
 }  // namespace
 
 void WRKeyEventHandler::handleKeys(Game& game) {
+    if (game.currentState == OptionsScreen) handleOptionKeys(game, *game.input);
     const Keys keys(*game.input, bindingsOf(game));
     if (game.currentState == Playing) {
         AnimatedSprite* player = game.world->spriteManager.player;

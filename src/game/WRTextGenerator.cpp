@@ -5,6 +5,7 @@
 
 #include "core/Game.h"
 #include "core/GameTimer.h"
+#include "game/OptionsScreen.h"
 #include "game/PlayerRecords.h"
 #include "graphics/GameText.h"
 #include "world/GameWorld.h"
@@ -17,7 +18,8 @@ void writeScore(int score) {
 }
 
 // The screens' lines: fixed buffers, written in place every pass; an empty one is not drawn.
-enum ScreenLine { bestLine, resultLine, placeLine, speedLine, firstMarkLine };
+enum ScreenLine : std::size_t { bestLine, resultLine, placeLine, speedLine, optionWordLine, firstOptionLine };
+constexpr std::size_t firstMarkLine = firstOptionLine + optionLineCount;
 constexpr std::size_t screenLineCount = firstMarkLine + PlayFeedback::maxMarks;
 constexpr std::size_t screenLineLength = 64;
 wchar_t screenLines[screenLineCount][screenLineLength];
@@ -49,6 +51,16 @@ void writeGameOver(Game& game, const PlayerRecords& records) {
     }
     centre(game, resultLine, 392);
     centre(game, placeLine, 424);
+}
+
+void writeOptions(Game& game, const PlayerRecords& records) {
+    for (int line = 0; line < optionLineCount; ++line) {
+        const auto screenLine = static_cast<ScreenLine>(firstOptionLine + static_cast<std::size_t>(line));
+        std::swprintf(screenLines[screenLine], screenLineLength, L"%ls", optionLineText(game, line).c_str());
+        place(game, screenLine, optionLineX + 24, optionLineY(line) + 13);
+    }
+    std::swprintf(screenLines[optionWordLine], screenLineLength, L"%ls", records.options.word.c_str());
+    centre(game, optionWordLine, optionLineY(optionLineCount) + 8);
 }
 
 void writeMarks(Game& game, const PlayFeedback& feedback) {
@@ -91,6 +103,8 @@ void WRTextGenerator::refreshScreenTexts(Game& game) {
         centre(game, bestLine, 172);
     } else if (game.currentState == GameOver) {
         writeGameOver(game, records);
+    } else if (game.currentState == OptionsScreen) {
+        writeOptions(game, records);
     }
     if (records.feedback.speedPassesLeft > 0 && game.timer) {
         std::swprintf(screenLines[speedLine], screenLineLength, L"Speed: %d frames a second",

@@ -102,6 +102,54 @@ TEST(KeptRecords, AHitShowsPlus100RisingAndFadingForHalfASecond) {
     EXPECT_TRUE(run.game()->records->feedback.marks.empty()) << "gone by the game over";
 }
 
+// Key presses, two passes each, from pass `first`.
+std::string keys(const std::vector<std::string>& names, int first) {
+    std::string lines;
+    for (const std::string& name : names) {
+        lines += std::to_string(first) + " key " + name + " down\n" + std::to_string(first + 1) + " key " +
+                 name + " up\n";
+        first += 2;
+    }
+    return lines;
+}
+
+// By keyboard alone: Options from the main menu, the strike line chosen and K pressed, a taken key refused
+// with a word, Escape giving up the waiting line and then leaving with what was set kept and written.
+TEST(OptionsScreen, KeysAreSetByKeyboardRefusedWhenTakenAndKeptOnLeaving) {
+    OutputFolder folder;
+    const std::string settings = folder / "settings.ini";
+    // Down: Options (the top button), Return; on the options screen Back is first, then the eight lines.
+    const std::vector<std::string> toStrike = {"DOWN", "RETURN", "DOWN", "DOWN", "DOWN",   "DOWN",
+                                               "DOWN", "DOWN",   "DOWN", "DOWN", "RETURN", "75"};
+    const int afterStrike = 2 + 2 * static_cast<int>(toStrike.size());  // 26
+    const std::string script = keys(toStrike, 2) + keys({"UP", "RETURN", "A"}, afterStrike) +
+                               keys({"ESCAPE"}, afterStrike + 8) + keys({"ESCAPE"}, afterStrike + 12) +
+                               "50 stop\n";
+    replay::Replay run(scriptOf(script));
+    run.settingsFile = settings;
+    std::wstring refusedTexts;
+    GameState stateAfterFirstEscape = Exiting;
+    GameState stateAfterSecondEscape = Exiting;
+    run.afterPass = [&](const Game& game, const replay::FrameFacts& facts) {
+        if (static_cast<int>(facts.pass) == afterStrike + 6) refusedTexts = textsOf(game);
+        if (static_cast<int>(facts.pass) == afterStrike + 9) stateAfterFirstEscape = game.currentState;
+        if (static_cast<int>(facts.pass) == afterStrike + 13) stateAfterSecondEscape = game.currentState;
+    };
+    ASSERT_EQ(run.run(), 0);
+    for (const std::string& problem : run.problems()) ADD_FAILURE() << problem;
+    EXPECT_NE(refusedTexts.find(L"A is taken by Run left: choose another key."), std::wstring::npos)
+        << refusedTexts;
+    EXPECT_NE(refusedTexts.find(L"Jump: press a key"), std::wstring::npos) << refusedTexts;
+    EXPECT_EQ(stateAfterFirstEscape, OptionsScreen) << "the first Escape gives up the waiting line";
+    EXPECT_EQ(stateAfterSecondEscape, MainMenu);
+    const KeyBindings& bound = run.game()->records->settings.keys;
+    EXPECT_EQ(bound.keysOf(KeyAction::Strike), std::vector<std::uint8_t>{'K'});
+    EXPECT_EQ(bound.keysOf(KeyAction::Jump), KeyBindings().keysOf(KeyAction::Jump));
+    std::vector<std::wstring> problems;
+    const Settings written = parseSettings(readFile(settings), problems);
+    EXPECT_EQ(written.keys.keysOf(KeyAction::Strike), std::vector<std::uint8_t>{'K'});
+}
+
 TEST(ScreenTexts, TheFrameRateIsSaidForTwoSecondsAfterHomeOrEnd) {
     replay::Replay run(scriptOf("1 key HOME down\n11 key HOME up\n200 stop\n"));
     std::wstring at11;

@@ -60,9 +60,10 @@ TEST(MenuKeys, TheMainMenuIsWalkedInOnScreenOrder) {
         GameState reached;
     };
     const Case cases[] = {
-        {{"DOWN", "RETURN"}, Playing},
-        {{"TAB", "TAB", "SPACE"}, ControlsScreen},
-        {{"DOWN", "DOWN", "DOWN", "RETURN"}, HelpScreen},
+        {{"DOWN", "RETURN"}, OptionsScreen},
+        {{"DOWN", "DOWN", "RETURN"}, Playing},
+        {{"TAB", "TAB", "TAB", "SPACE"}, ControlsScreen},
+        {{"DOWN", "DOWN", "DOWN", "DOWN", "RETURN"}, HelpScreen},
         {{"UP", "UP", "RETURN"}, AboutScreen},          // from no highlight, Up starts at the bottom
         {{"+TAB", "+TAB", "RETURN"}, AboutScreen},      // Shift+Tab likewise
         {{"DOWN", "UP", "UP", "RETURN"}, AboutScreen},  // round the top
@@ -75,7 +76,8 @@ TEST(MenuKeys, TheMainMenuIsWalkedInOnScreenOrder) {
 }
 
 TEST(MenuKeys, EscapeLeavesTheInformationScreensAsTheirQuitDoes) {
-    const std::vector<std::string> ways[] = {{"DOWN", "DOWN"}, {"DOWN", "DOWN", "DOWN"}, {"UP", "UP"}};
+    const std::vector<std::string> ways[] = {
+        {"DOWN", "DOWN", "DOWN"}, {"DOWN", "DOWN", "DOWN", "DOWN"}, {"UP", "UP"}};
     const GameState screens[] = {ControlsScreen, HelpScreen, AboutScreen};
     for (int i = 0; i < 3; ++i) {
         std::vector<std::string> keys = ways[i];
@@ -89,13 +91,13 @@ TEST(MenuKeys, EscapeLeavesTheInformationScreensAsTheirQuitDoes) {
 
 TEST(MenuKeys, TheInGameMenuIsWalkedAndLeftByKeys) {
     // Start, Escape opens the in-game menu; Controls and back by Escape; then "Resume" (the third button).
-    const std::string script = press({"DOWN", "RETURN", "ESCAPE", "TAB", "TAB", "RETURN", "ESCAPE", "DOWN",
-                                      "DOWN", "DOWN", "RETURN"}) +
+    const std::string script = press({"DOWN", "DOWN", "RETURN", "ESCAPE", "TAB", "TAB", "RETURN", "ESCAPE",
+                                      "DOWN", "DOWN", "DOWN", "RETURN"}) +
                                "40 stop\n";
     const Outcome run = runScript(script);
-    EXPECT_EQ(run.states[5], PausedMenu);       // Escape in play, pass 6
-    EXPECT_EQ(run.states[11], ControlsScreen);  // Return on "Controls", pass 12
-    EXPECT_EQ(run.states[13], PausedMenu);      // Escape: back to the in-game menu, not the main menu
+    EXPECT_EQ(run.states[7], PausedMenu);       // Escape in play, pass 8
+    EXPECT_EQ(run.states[13], ControlsScreen);  // Return on "Controls", pass 14
+    EXPECT_EQ(run.states[15], PausedMenu);      // Escape: back to the in-game menu, not the main menu
     EXPECT_EQ(run.finalState, Playing);
 }
 
@@ -109,12 +111,12 @@ TEST(MenuKeys, AHighlightShowsTheMouseOverPictureAndThePointerTakesItBack) {
     run.afterPass = [&](const Game& game, const replay::FrameFacts& facts) {
         marks.push_back(markedCommands(game, MainMenu));
         lastState = game.currentState;
-        if (facts.pass == 2) pixelBefore = compat::testing::presentedPixel(512, 350);
-        if (facts.pass == 4) pixelHighlighted = compat::testing::presentedPixel(512, 350);
+        if (facts.pass == 2) pixelBefore = compat::testing::presentedPixel(512, 250);
+        if (facts.pass == 4) pixelHighlighted = compat::testing::presentedPixel(512, 250);
     };
     ASSERT_EQ(run.run(), 0);
-    EXPECT_TRUE(marks[1].empty());  // no highlight before a navigation key
-    EXPECT_EQ(marks[3], std::vector<std::wstring>{L"Start"});
+    EXPECT_TRUE(marks[1].empty());                               // no highlight before a navigation key
+    EXPECT_EQ(marks[3], std::vector<std::wstring>{L"Options"});  // the top button
     EXPECT_NE(pixelBefore, pixelHighlighted);
     EXPECT_EQ(marks[6], std::vector<std::wstring>{L"Help"});
     // Return without a highlight: the mouse has the menu, and only a click would start "Help".
@@ -123,16 +125,16 @@ TEST(MenuKeys, AHighlightShowsTheMouseOverPictureAndThePointerTakesItBack) {
 
 TEST(MenuKeys, EachScreenStartsWithoutAHighlight) {
     // "Controls" by keys; the information screen shows its "Quit" unmarked until a key is pressed there.
-    replay::Replay run(
-        scriptOf("1 pointer 900 100\n" + press({"DOWN", "DOWN", "RETURN", "ESCAPE", "DOWN"}) + "14 stop\n"));
+    replay::Replay run(scriptOf("1 pointer 900 100\n" +
+                                press({"DOWN", "DOWN", "DOWN", "RETURN", "ESCAPE", "DOWN"}) + "16 stop\n"));
     std::vector<std::vector<std::wstring>> controlsMarks, menuMarks;
     run.afterPass = [&](const Game& game, const replay::FrameFacts&) {
         controlsMarks.push_back(markedCommands(game, ControlsScreen));
         menuMarks.push_back(markedCommands(game, MainMenu));
     };
     ASSERT_EQ(run.run(), 0);
-    EXPECT_TRUE(controlsMarks[6].empty());  // pass 7: on Controls, no key pressed there
-    EXPECT_EQ(menuMarks[11], std::vector<std::wstring>{L"Start"});  // pass 12: Down starts afresh
+    EXPECT_TRUE(controlsMarks[8].empty());  // pass 9: on Controls, no key pressed there
+    EXPECT_EQ(menuMarks[13], std::vector<std::wstring>{L"Options"});  // pass 14: Down starts afresh
 }
 
 // A key's down and up in one pass, a press shorter than a frame, are one press: the menus by such taps, and a
@@ -156,7 +158,7 @@ TEST(MenuKeys, AltReturnCarriesOutNoButton) {
         runScript(press({"UP"}) + altReturn + press({"RETURN"}, 12) + "12 answer no\n15 stop\n");
     EXPECT_EQ(plain.finalState, MainMenu);
     // On the in-game menu likewise: Alt+Return does not carry out the highlighted "Resume".
-    const Outcome paused = runScript(press({"DOWN", "RETURN", "ESCAPE", "DOWN", "DOWN", "DOWN"}) +
+    const Outcome paused = runScript(press({"DOWN", "DOWN", "RETURN", "ESCAPE", "DOWN", "DOWN", "DOWN"}) +
                                      "20 key 18 down\n21 key RETURN down\n22 key RETURN up\n23 key 18 up\n"
                                      "26 stop\n");
     EXPECT_EQ(paused.finalState, PausedMenu);
@@ -164,7 +166,7 @@ TEST(MenuKeys, AltReturnCarriesOutNoButton) {
 
 TEST(MenuKeys, TheGameOverScreenTakesKeys) {
     // Standing still, the player meets a snowball well within 400 passes.
-    const Outcome run = runScript(press({"DOWN", "RETURN"}) + press({"UP", "RETURN"}, 400) +
+    const Outcome run = runScript(press({"DOWN", "DOWN", "RETURN"}) + press({"UP", "RETURN"}, 400) +
                                   "402 answer yes\n" + "420 stop\n");
     EXPECT_EQ(run.states[398], GameOver);
     // Up from nothing highlights the lowest button, "Exit": in a game it asks, then goes to the main menu.
@@ -173,7 +175,7 @@ TEST(MenuKeys, TheGameOverScreenTakesKeys) {
 
 // The pass at whose end a game standing still is over.
 int gameOverPass() {
-    const Outcome run = runScript(press({"DOWN", "RETURN"}) + "420 stop\n");
+    const Outcome run = runScript(press({"DOWN", "DOWN", "RETURN"}) + "420 stop\n");
     const auto over = std::find(run.states.begin(), run.states.end(), GameOver);
     return over == run.states.end() ? 0 : static_cast<int>(over - run.states.begin()) + 1;
 }
@@ -207,7 +209,7 @@ TEST(MenuKeys, JumpKeysPressedAsPlayEndsChooseNothingOnTheGameOverScreen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Outcome run =
-            runScript(press({"DOWN", "RETURN"}) + c.lines + std::to_string(at(40)) + " stop\n");
+            runScript(press({"DOWN", "DOWN", "RETURN"}) + c.lines + std::to_string(at(40)) + " stop\n");
         ASSERT_EQ(run.states[static_cast<std::size_t>(over - 1)], GameOver);
         EXPECT_EQ(run.finalState, c.reached);
     }
@@ -215,7 +217,7 @@ TEST(MenuKeys, JumpKeysPressedAsPlayEndsChooseNothingOnTheGameOverScreen) {
 
 TEST(MenuKeys, AMenuKeyHeldAsTheInGameMenuOpensDoesNothingUntilReleased) {
     // Escape and Down in one pass: the menu opens with no highlight; Down again highlights "New Game".
-    replay::Replay run(scriptOf(press({"DOWN", "RETURN"}) +
+    replay::Replay run(scriptOf(press({"DOWN", "DOWN", "RETURN"}) +
                                 "10 key ESCAPE down\n10 key DOWN down\n11 key ESCAPE up\n14 key DOWN up\n" +
                                 press({"DOWN"}, 16) + "20 stop\n"));
     std::vector<std::vector<std::wstring>> marks;

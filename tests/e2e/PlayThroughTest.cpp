@@ -43,7 +43,7 @@ TEST(PlayThrough, StartBuildsTheLevelAndDrawsIt) {
     ASSERT_EQ(frames.size(), 30u);
     EXPECT_EQ(frames[0].state, MainMenu);
     EXPECT_EQ(frames[0].worldItems, 0);
-    EXPECT_EQ(frames[0].guiItems, 7);     // splash, five buttons, cursor
+    EXPECT_EQ(frames[0].guiItems, 8);     // splash, six buttons, cursor
     EXPECT_EQ(frames[1].state, Playing);  // the click of pass 2
     EXPECT_GT(frames[1].worldItems, 0);
     EXPECT_EQ(frames[1].guiItems, 1);  // only the cursor over the level

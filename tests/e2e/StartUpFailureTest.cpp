@@ -64,7 +64,7 @@ TEST(StartUp, BuildsTheGameOnTheRealServices) {
     EXPECT_EQ(game->currentState, MainMenu);
     EXPECT_EQ(game->timer->targetFps, 33);
     EXPECT_EQ(game->timer->targetFrameMillis, 30);
-    EXPECT_EQ(game->gui->screens.size(), 7u);
+    EXPECT_EQ(game->gui->screens.size(), 8u);
     const auto window = compat::testing::gameWindowFacts();
     ASSERT_TRUE(window);
     EXPECT_EQ(window->title, L"Kivarro");

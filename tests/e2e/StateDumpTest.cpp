@@ -20,13 +20,13 @@ TEST(StateDump, OnTheMainMenuThereIsNoPlayerAndNoLevel) {
     for (const char* field : {"\"frame\":2,", "\"state\":0,", "\"levelLoaded\":false", "\"inGame\":false",
                               "\"score\":null", "\"player\":null", "\"viewport\":null", "\"world\":null",
                               "\"snowballs\":[]", "\"cursor\":{\"x\":500,\"y\":350,", "\"targetFps\":33",
-                              "\"targetFrameMillis\":30", "\"guiItemsDrawn\":7", "\"worldItemsDrawn\":0",
+                              "\"targetFrameMillis\":30", "\"guiItemsDrawn\":8", "\"worldItemsDrawn\":0",
                               "\"scoreText\":\"Score: 0\"", "\"messageBoxes\":[]"}) {
         EXPECT_NE(dump.find(field), std::string::npos) << field << " in " << dump;
     }
     // "Start" is the second button of screen 0 and lies under the pointer.
     EXPECT_NE(
-        dump.find("\"screens\":[{\"overlays\":1,\"buttons\":5,\"mouseOver\":[false,true,false,false,false]}"),
+        dump.find("\"screens\":[{\"overlays\":1,\"buttons\":6,\"mouseOver\":[false,true,false,false,false,false]}"),
         std::string::npos)
         << dump;
 }

@@ -33,6 +33,11 @@ const std::vector<std::wstring> guiPictures = {
     L"textures/gui/overlays/Controls.bmp",
     L"textures/gui/overlays/Help.bmp",
     L"textures/gui/overlays/About.bmp",
+    L"textures/gui/buttons/options.bmp",
+    L"textures/gui/buttons/options_mo.bmp",
+    L"textures/gui/overlays/Options.bmp",
+    L"textures/gui/buttons/option_line.bmp",
+    L"textures/gui/buttons/option_line_mo.bmp",
 };
 
 struct Expected {
@@ -80,7 +85,7 @@ TEST(MenuScreens, SetsTheColoursBeforeAnyPictureAndRegistersTheGuiPicturesInOrde
     EXPECT_TRUE(t.graphics->worldTextureManager().getTexturePaths().empty());
 }
 
-TEST(MenuScreens, BuildsTheCursorAndSevenScreens) {
+TEST(MenuScreens, BuildsTheCursorAndEightScreens) {
     TestGame t(false);
     buildMenuScreens(t.game);
     GameGui& gui = *t.game.gui;
@@ -93,16 +98,14 @@ TEST(MenuScreens, BuildsTheCursorAndSevenScreens) {
     EXPECT_EQ(gui.cursor->width, 32);
     EXPECT_EQ(gui.cursor->height, 32);
 
-    ASSERT_EQ(gui.screens.size(), 7u);
+    ASSERT_EQ(gui.screens.size(), 8u);
     const GuiScreen& mainMenu = *gui.screens[0];
     expectFullScreenOverlay(mainMenu, 8);
-    const Expected mainButtons[] = {{L"Exit", 9, 10, 412, 700},
-                                    {L"Start", 11, 12, 412, 300},
-                                    {L"Controls", 13, 14, 412, 400},
-                                    {L"Help", 15, 16, 412, 500},
-                                    {L"About", 17, 18, 412, 600}};
-    ASSERT_EQ(mainMenu.buttons.size(), 5u);
-    for (std::size_t i = 0; i < 5; ++i) expectButton(*mainMenu.buttons[i], mainButtons[i]);
+    const Expected mainButtons[] = {{L"Exit", 9, 10, 412, 700},      {L"Start", 11, 12, 412, 300},
+                                    {L"Controls", 13, 14, 412, 400}, {L"Help", 15, 16, 412, 500},
+                                    {L"About", 17, 18, 412, 600},    {L"Options", 23, 24, 412, 200}};
+    ASSERT_EQ(mainMenu.buttons.size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i) expectButton(*mainMenu.buttons[i], mainButtons[i]);
 
     EXPECT_TRUE(gui.screens[1]->buttons.empty());
     EXPECT_TRUE(gui.screens[1]->overlays.empty());
@@ -115,6 +118,21 @@ TEST(MenuScreens, BuildsTheCursorAndSevenScreens) {
     for (int screen = 5; screen <= 6; ++screen) {
         EXPECT_TRUE(gui.screens[screen]->buttons.empty());
         EXPECT_TRUE(gui.screens[screen]->overlays.empty());
+    }
+    // The options: "Back" (the shared Quit), then the eight lines, 560 x 48 where they are drawn.
+    const GuiScreen& options = *gui.screens[OptionsScreen];
+    expectFullScreenOverlay(options, 25);
+    ASSERT_EQ(options.buttons.size(), 9u);
+    EXPECT_EQ(options.buttons[0], gui.screens[2]->buttons[0]);
+    for (int line = 0; line < 8; ++line) {
+        const GuiButton& b = *options.buttons[static_cast<std::size_t>(line) + 1];
+        EXPECT_EQ(b.command, L"Option " + std::to_wstring(line + 1));
+        EXPECT_EQ(b.normalTextureId, 26);
+        EXPECT_EQ(b.mouseOverTextureId, 27);
+        EXPECT_EQ(b.x, 332);
+        EXPECT_EQ(b.y, 140 + 64 * line);
+        EXPECT_EQ(b.width, 560);
+        EXPECT_EQ(b.height, 48);
     }
 }
 
@@ -131,7 +149,7 @@ TEST(MenuScreens, APictureThatFailsToLoadGivesMinusOneAndTheSetUpGoesOn) {
     EXPECT_EQ(exit.normalTextureId, -1);
     EXPECT_EQ(exit.mouseOverTextureId, 8);  // every later picture moves up one id per failure
     EXPECT_EQ(gui.screens[4]->overlays[0].textureId, 20);
-    EXPECT_EQ(gui.screens.size(), 7u);
+    EXPECT_EQ(gui.screens.size(), 8u);
 }
 
 TEST(MenuScreens, StartUpGivesEveryButtonTheOneButtonHandler) {
