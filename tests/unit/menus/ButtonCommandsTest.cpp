@@ -9,12 +9,12 @@ TEST(ButtonCommands, EachTextNamesItsCommandAndNoOther) {
         {ButtonCommand::Exit, L"Exit"},        {ButtonCommand::Start, L"Start"},
         {ButtonCommand::NewGame, L"New Game"}, {ButtonCommand::Controls, L"Controls"},
         {ButtonCommand::Help, L"Help"},        {ButtonCommand::About, L"About"},
-        {ButtonCommand::Quit, L"Quit"},
+        {ButtonCommand::Quit, L"Quit"},        {ButtonCommand::Options, L"Options"},
     };
     for (const auto& [command, text] : expected) {
         EXPECT_STREQ(commandText(command), text);
         EXPECT_EQ(commandNamed(text), command) << static_cast<int>(command);
     }
-    for (const wchar_t* stray : {L"", L"exit", L"New  Game", L"Start ", L"Options"})
+    for (const wchar_t* stray : {L"", L"exit", L"New  Game", L"Start ", L"options"})
         EXPECT_FALSE(commandNamed(stray).has_value());
 }
