@@ -140,10 +140,12 @@ TEST(MenuKeys, EachScreenStartsWithoutAHighlight) {
 // A key's down and up in one pass, a press shorter than a frame, are one press: the menus by such taps, and a
 // click as short on Start.
 TEST(MenuKeys, ADownAndUpInOnePassIsOnePress) {
-    EXPECT_EQ(runScript("2 key TAB down\n2 key TAB up\n4 key TAB down\n4 key TAB up\n"
-                        "6 key RETURN down\n6 key RETURN up\n10 stop\n")
-                  .finalState,
-              ControlsScreen);
+    // Options, Start, Controls.
+    EXPECT_EQ(
+        runScript("2 key TAB down\n2 key TAB up\n4 key TAB down\n4 key TAB up\n6 key TAB down\n6 key TAB up\n"
+                  "8 key RETURN down\n8 key RETURN up\n12 stop\n")
+            .finalState,
+        ControlsScreen);
     const Outcome clicked = runScript("1 pointer 500 350\n3 button left down\n3 button left up\n10 stop\n");
     EXPECT_EQ(clicked.states[2], Playing) << "in the pass of the click";
 }
