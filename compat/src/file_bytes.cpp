@@ -12,15 +12,16 @@ struct FileCloser {
 };
 }  // namespace
 
+// The bytes of the name as they are, as fopen below takes them.
 bool isRegularFile(const std::string& path) {
     std::error_code error;
-    return std::filesystem::is_regular_file(std::filesystem::u8path(path), error);
+    return std::filesystem::is_regular_file(std::filesystem::path(path), error);
 }
 
 std::optional<std::vector<std::uint8_t>> readRegularFile(const std::string& path, std::size_t maxBytes) {
     if (!isRegularFile(path)) return std::nullopt;
     std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(std::filesystem::u8path(path), error);
+    const std::uintmax_t size = std::filesystem::file_size(std::filesystem::path(path), error);
     if (error || size > maxBytes) return std::nullopt;
 
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));

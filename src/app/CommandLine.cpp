@@ -42,7 +42,7 @@ CommandLine parseCommandLine(const std::vector<std::wstring>& arguments) {
     CommandLine commandLine;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::wstring& argument = arguments[i];
-        const auto* option = std::ranges::find_if(options, [&](const Option& o) {
+        const auto* option = std::find_if(std::begin(options), std::end(options), [&](const Option& o) {
             return argument == o.name || (o.shortName && argument == o.shortName);
         });
         if (option == std::end(options)) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/FloatText.h"
 #include "core/Utf8.h"
 
 namespace {
@@ -104,9 +105,13 @@ JsonWriter& JsonWriter::value(long long number) {
 JsonWriter& JsonWriter::value(float number) {
     if (!std::isfinite(number)) return null();
     separate();
+#if defined(__cpp_lib_to_chars)
     char buffer[32];
     auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, number);
     out.append(buffer, error == std::errc() ? end : buffer);
+#else
+    out += shortestFloatText(number);
+#endif
     needComma = true;
     return *this;
 }

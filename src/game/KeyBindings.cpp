@@ -36,7 +36,7 @@ KeyBindings::KeyBindings() {
 
 std::optional<KeyAction> KeyBindings::holderOf(std::uint8_t key) const {
     for (std::size_t i = 0; i < keyActionCount; ++i)
-        if (std::ranges::find(keys[i], key) != keys[i].end()) return static_cast<KeyAction>(i);
+        if (std::find(keys[i].begin(), keys[i].end(), key) != keys[i].end()) return static_cast<KeyAction>(i);
     return std::nullopt;
 }
 

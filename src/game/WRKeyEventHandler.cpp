@@ -37,10 +37,12 @@ public:
     bool pressed(int key) const { return table[static_cast<std::size_t>(key)].pressedThisFrame; }
     bool down(int key) const { return table[static_cast<std::size_t>(key)].isDown; }
     bool pressed(KeyAction action) const {
-        return std::ranges::any_of(bindings.keysOf(action), [&](std::uint8_t key) { return pressed(key); });
+        const auto& keys = bindings.keysOf(action);
+        return std::any_of(keys.begin(), keys.end(), [&](std::uint8_t key) { return pressed(key); });
     }
     bool down(KeyAction action) const {
-        return std::ranges::any_of(bindings.keysOf(action), [&](std::uint8_t key) { return down(key); });
+        const auto& keys = bindings.keysOf(action);
+        return std::any_of(keys.begin(), keys.end(), [&](std::uint8_t key) { return down(key); });
     }
 
 private:

@@ -24,6 +24,6 @@ void MenuKeyGate::passBegins(std::int32_t state, const GuiScreen* screen,
 }
 
 bool MenuKeyGate::lets(int virtualKey) const {
-    if (std::ranges::find(menuKeys, virtualKey) == menuKeys.end()) return true;
+    if (std::find(menuKeys.begin(), menuKeys.end(), virtualKey) == menuKeys.end()) return true;
     return quietMillisLeft == 0 && !waitingForRelease[static_cast<std::size_t>(virtualKey)];
 }
