@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, on Debian and by package name, what building and running the game needs ("game", the default)
-# or that and everything the tests, benchmarks and the Windows cross build need ("test").
+# or that and the browser build ("web"), or all of that and everything the tests, benchmarks, the Windows
+# cross build and the browser test need ("test").
 # Skips apt entirely when everything is already there, so repeated runs are quick.
 set -euo pipefail
 
@@ -15,13 +16,20 @@ test_packages=(
   xvfb openbox xdotool x11-apps x11-utils imagemagick xterm
   desktop-file-utils appstream lintian dpkg-dev
   clang libclang-rt-14-dev
+  chromium
 )
+# The browser build: emscripten, and dpkg-source to unpack the Debian source packages of SDL2, SDL2_ttf and
+# freetype it builds for the browser. Node.js may come from elsewhere than Debian; Debian's only if missing.
+web_packages=(emscripten dpkg-dev)
+command -v node >/dev/null 2>&1 || web_packages+=(nodejs)
+command -v npm >/dev/null 2>&1 || web_packages+=(npm)
 
 packages=("${game_packages[@]}")
 case "${1:-game}" in
   game) ;;
-  test) packages+=("${test_packages[@]}") ;;
-  *) echo "usage: $0 [game|test]" >&2; exit 2 ;;
+  web) packages+=("${web_packages[@]}") ;;
+  test) packages+=("${web_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 [game|web|test]" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -34,5 +42,5 @@ if [ ${#missing[@]} -gt 0 ]; then
   [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
   echo "Installing: ${missing[*]}"
   $sudo_cmd apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -q --no-install-recommends "${missing[@]}"
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get -o DPkg::Lock::Timeout=900 install -y -q --no-install-recommends "${missing[@]}"
 fi

@@ -6,7 +6,7 @@
 
 namespace compat::detail {
 
-class WindowBackend final : public Backend {
+class WindowBackend : public Backend {
 public:
     DWORD millis() override;
     void sleep(DWORD millis) override;

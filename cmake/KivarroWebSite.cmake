@@ -1,0 +1,33 @@
+# The browser build's site, build/<preset>/site/: kivarro.js and kivarro.wasm, and kivarro.data
+# with the game folder the host tools made (preloaded at /game) and the one font the game asks for.
+set(KIVARRO_SITE_DIR "${CMAKE_BINARY_DIR}/site")
+set(KIVARRO_WEB_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf" CACHE FILEPATH
+    "The bold monospace face the game's text is drawn with in the browser")
+set(KIVARRO_WEB_FONT_LICENCE "/usr/share/doc/fonts-dejavu-core/copyright" CACHE FILEPATH "Its licence")
+foreach(file IN ITEMS "${KIVARRO_WEB_FONT}" "${KIVARRO_WEB_FONT_LICENCE}")
+  if(NOT EXISTS "${file}")
+    message(FATAL_ERROR "${file} is missing: install fonts-dejavu-core")
+  endif()
+endforeach()
+
+add_dependencies(kivarro kivarro_host)
+set_target_properties(kivarro PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${KIVARRO_SITE_DIR}" SUFFIX ".js")
+target_link_options(kivarro PRIVATE
+  # The main loop runs unchanged: Sleep waits through SDL_Delay, which yields to the browser.
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sENVIRONMENT=web -sEXIT_RUNTIME=0
+  -sLZ4=1 -sEXPORTED_RUNTIME_METHODS=[FS]
+  # What SDL's browser audio calls: the helper that resumes the page's audio at the first click or key
+  # (browsers start none before one), and the callback into the mixer. Named in a file: the names' $ would
+  # not survive the shell.
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/compat/web/sdl_audio_functions.json"
+  "--pre-js=${CMAKE_SOURCE_DIR}/compat/web/console_log.js"
+  "--preload-file=${KIVARRO_HOST_GAME_DIR}/textures@/game/textures"
+  "--preload-file=${KIVARRO_HOST_GAME_DIR}/design@/game/design"
+  "--preload-file=${KIVARRO_HOST_GAME_DIR}/sounds@/game/sounds"
+  "--preload-file=${KIVARRO_HOST_GAME_DIR}/BlankCursor.cur@/game/BlankCursor.cur"
+  "--preload-file=${KIVARRO_WEB_FONT}@/fonts/DejaVuSansMono-Bold.ttf"
+  "--preload-file=${KIVARRO_WEB_FONT_LICENCE}@/fonts/LICENSE-DejaVu.txt")
+# The pictures change without the program changing: link again when the host tools drew anew.
+set_property(TARGET kivarro APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/compat/web/console_log.js"
+                                                         "${KIVARRO_HOST_GAME_DIR}/BlankCursor.cur")
