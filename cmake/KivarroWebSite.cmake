@@ -1,4 +1,4 @@
-# The browser build's site, build/<preset>/site/: kivarro.js and kivarro.wasm, and kivarro.data
+# The browser build's site, build/<preset>/site/: our page, kivarro.js and kivarro.wasm, and kivarro.data
 # with the game folder the host tools made (preloaded at /game) and the one font the game asks for.
 set(KIVARRO_SITE_DIR "${CMAKE_BINARY_DIR}/site")
 set(KIVARRO_WEB_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf" CACHE FILEPATH
@@ -31,3 +31,13 @@ target_link_options(kivarro PRIVATE
 # The pictures change without the program changing: link again when the host tools drew anew.
 set_property(TARGET kivarro APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/compat/web/console_log.js"
                                                          "${KIVARRO_HOST_GAME_DIR}/BlankCursor.cur")
+
+file(GLOB KIVARRO_WEB_PAGE_FILES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/web/*")
+add_custom_target(kivarro_web_page ALL
+  COMMAND "${CMAKE_COMMAND}" -E make_directory "${KIVARRO_SITE_DIR}"
+  COMMAND "${CMAKE_COMMAND}" -E copy_if_different ${KIVARRO_WEB_PAGE_FILES} "${KIVARRO_SITE_DIR}/"
+  COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${KIVARRO_WEB_FONT_LICENCE}"
+          "${KIVARRO_SITE_DIR}/LICENSE-DejaVu.txt"
+  DEPENDS ${KIVARRO_WEB_PAGE_FILES}
+  COMMENT "Putting our page beside kivarro.js"
+  VERBATIM)
