@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then configures, builds and runs every test: the Windows build under Wine, the
-# warnings-as-errors build, the address/undefined-behaviour sanitizer build and the fuzzers.
+# browser build in Chromium, the warnings-as-errors build, the address/undefined-behaviour sanitizer build
+# and the fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
@@ -11,6 +12,15 @@ cmake --build --preset cross -j "$(nproc)"
 ctest --preset cross
 if [ -f build/cross/tests/wine/menu_pixels.figure ]; then
   echo "Windows main menu against the Linux frame: $(cat build/cross/tests/wine/menu_pixels.figure)"
+fi
+# The browser build, played in Chromium against the headless replay's frames. Its SDL2, SDL2_ttf and freetype
+# are built once and then kept in the user's cache folder.
+cmake --preset web
+cmake --build --preset web -j "$(nproc)"
+ctest --preset web
+if [ -f build/web/tests/web/work.figure ]; then
+  echo "The browser build's figures:"
+  cat build/web/tests/web/work.figure
 fi
 for preset in ci ci-sanitize; do
   cmake --preset "$preset"

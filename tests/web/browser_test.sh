@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Usage: browser_test.sh SITE HOST_GAME_FOLDER KIVARRO_REPLAY WORK. Exit 77 (SKIP) when chromium, node,
+# ImageMagick or playwright-core cannot be had; the figures measured are kept in WORK.figure.
+set -uo pipefail
+site=$1 game=$2 replay=$3 work=$4
+here=$(cd "$(dirname "$0")" && pwd)
+skip() { echo "SKIP: $*"; exit 77; }
+
+chromium=${KIVARRO_CHROMIUM:-$(command -v chromium || command -v chromium-browser || true)}
+[ -n "$chromium" ] && [ -x "$chromium" ] || skip "no chromium on PATH (Debian's package chromium)"
+command -v node >/dev/null || skip "no node"
+command -v npm >/dev/null || skip "no npm"
+command -v convert >/dev/null || skip "no ImageMagick convert"
+[ -f "$site/kivarro.wasm" ] || { echo "FAIL: $site has no kivarro.wasm"; exit 1; }
+
+rm -rf "$work/replay" "$work/shots" && mkdir -p "$work/npm" "$work/shots"
+# playwright-core from the npm registry, as the lock file pins it; installed again only when it changes.
+if ! cmp -s "$here/package-lock.json" "$work/npm/package-lock.json" || [ ! -d "$work/npm/node_modules/playwright-core" ]; then
+  cp "$here/package.json" "$here/package-lock.json" "$work/npm/"
+  (cd "$work/npm" && npm ci --no-audit --no-fund --loglevel=error) >"$work/npm.log" 2>&1 ||
+    { rm -f "$work/npm/package-lock.json"; cat "$work/npm.log"; skip "playwright-core cannot be installed"; }
+fi
+
+# The headless replay's frames of the same moments, in a copy of the game folder of their own.
+cp -r "$game" "$work/replay"
+rm -f "$work/replay/DebugOutput.txt"
+(cd "$work/replay" && "$replay" "$here/scripts/menus.txt") >"$work/replay.log" 2>&1 ||
+  { cat "$work/replay.log"; echo "FAIL: kivarro-replay failed"; exit 1; }
+
+export KIVARRO_SITE="$site" KIVARRO_CHROMIUM="$chromium" KIVARRO_FRAMES="$work/replay" KIVARRO_SHOTS="$work/shots"
+export KIVARRO_FIGURES="$work.figure" NODE_PATH="$work/npm/node_modules"
+node --test --test-reporter=spec "$here/play.test.js"

@@ -1,0 +1,303 @@
+// The browser build in a real Chromium: its main menu against the headless replay's frame, the sound
+// waiting for the first click, a level with a run and a jump, the in-game menu, a hidden tab pausing the game, Exit answered through the page's dialog
+// (No stays, Yes leaves to the main menu), and on a page of another size the pointer still hitting Start. Figures: the sizes as served,
+// load to first frame, frames per second and the share of a core in play.
+"use strict";
+const { test, before, after } = require("node:test");
+const assert = require("node:assert/strict");
+const { spawnSync } = require("node:child_process");
+const fs = require("node:fs");
+const os = require("node:os");
+const path = require("node:path");
+const http = require("node:http");
+const { chromium } = require("playwright-core");
+const { serveSite } = require("../../scripts/serve-web.js");
+
+const site = process.env.KIVARRO_SITE;
+const frames = process.env.KIVARRO_FRAMES;
+const shots = process.env.KIVARRO_SHOTS;
+const figures = [];
+
+// Before the page's own scripts: every WebGL frame SDL presents asks whether the context is lost once, which
+// gives the first frame's time and the frames shown.
+function countFrames() {
+  window.kivarroFrames = { count: 0, first: null };
+  for (const type of [window.WebGLRenderingContext, window.WebGL2RenderingContext]) {
+    if (!type) continue;
+    const original = type.prototype.isContextLost;
+    type.prototype.isContextLost = function () {
+      const seen = window.kivarroFrames;
+      if (seen.first === null) seen.first = performance.now();
+      seen.count += 1;
+      return original.call(this);
+    };
+  }
+}
+
+// Headless Chromium lets a page play sound at once; a player's browser keeps a new audio context suspended
+// until the first click or key, as this does.
+function soundWaitsForAGesture() {
+  const Original = window.AudioContext;
+  if (!Original) return;
+  window.AudioContext = class extends Original {
+    constructor(...options) {
+      super(...options);
+      this.suspend();
+    }
+  };
+}
+
+let server, baseUrl, context, page, log;
+
+// The RGB bytes of a picture file, cropped, and scaled to the game's 1024 x 768 first where asked.
+function rgb(file, crop, scale) {
+  const args = [file, "-alpha", "off"];
+  if (scale) args.push("-resize", "1024x768!");
+  args.push("-crop", `${crop.w}x${crop.h}+${crop.x}+${crop.y}`, "+repage", "-depth", "8", "rgb:-");
+  const result = spawnSync("convert", args, { maxBuffer: 64 << 20 });
+  assert.equal(result.status, 0, `convert ${file}: ${result.stderr}`);
+  return result.stdout;
+}
+
+function meanDifference(fileA, fileB, crop, scaleA = false) {
+  const a = rgb(fileA, crop, scaleA), b = rgb(fileB, crop, false);
+  assert.equal(a.length, b.length, `${fileA} and ${fileB} differ in size`);
+  let sum = 0;
+  for (let i = 0; i < a.length; i++) sum += Math.abs(a[i] - b[i]);
+  return sum / a.length;
+}
+
+// Outside the score text's rows, as the Windows build is compared.
+const belowScore = { x: 0, y: 64, w: 1024, h: 704 };
+// The in-game menu's picture covers the rows from 200 down, whatever the level behind it.
+const inGameMenuRows = { x: 0, y: 200, w: 1024, h: 568 };
+
+async function canvasBox() {
+  return page.locator("#canvas").boundingBox();
+}
+
+// A point of the game's 1024 x 768 screen on the page, through the canvas's size and place.
+async function pagePoint(x, y) {
+  const box = await canvasBox();
+  return { x: box.x + (x * box.width) / 1024, y: box.y + (y * box.height) / 768 };
+}
+
+async function pointAt(x, y) {
+  const point = await pagePoint(x, y);
+  await page.mouse.move(point.x, point.y, { steps: 4 });
+}
+
+async function clickAt(x, y) {
+  const point = await pagePoint(x, y);
+  await page.mouse.move(point.x, point.y, { steps: 4 });
+  await page.mouse.down();
+  await page.waitForTimeout(100);
+  await page.mouse.up();
+}
+
+// As the browser does when the player switches to another tab and back.
+async function setTabHidden(hidden) {
+  await page.evaluate((hidden) => {
+    Object.defineProperty(document, "hidden", { configurable: true, get: () => hidden });
+    Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (hidden ? "hidden" : "visible") });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+}
+
+// Held long enough for a pass of the game to see it down.
+async function press(key, milliseconds = 100) {
+  await page.keyboard.down(key);
+  await page.waitForTimeout(milliseconds);
+  await page.keyboard.up(key);
+}
+
+async function shot(name) {
+  const file = path.join(shots, name);
+  await page.locator("#canvas").screenshot({ path: file });
+  return file;
+}
+
+// The next box the game shows, answered as a player would; its text is returned.
+function answerNextDialog(accept) {
+  let timer;
+  const answered = new Promise((resolve) => {
+    page.once("dialog", async (dialog) => {
+      const text = `${dialog.type()}: ${dialog.message()}`;
+      if (accept) await dialog.accept();
+      else await dialog.dismiss();
+      resolve(text);
+    });
+  });
+  const late = new Promise((_, reject) => {
+    timer = setTimeout(() => reject(new Error("the game showed no box within 10 s")), 10000);
+  });
+  return Promise.race([answered, late]).finally(() => clearTimeout(timer));
+}
+
+async function fetchSize(file) {
+  return new Promise((resolve, reject) => {
+    http.get(`${baseUrl}${file}`, { headers: { "Accept-Encoding": "gzip" } }, (response) => {
+      let bytes = 0;
+      response.on("data", (chunk) => (bytes += chunk.length));
+      response.on("end", () => resolve({ bytes, encoding: response.headers["content-encoding"] || "none" }));
+    }).on("error", reject);
+  });
+}
+
+before(async () => {
+  server = await serveSite(site, 0);
+  baseUrl = `http://127.0.0.1:${server.address().port}/`;
+  const root = typeof process.getuid === "function" && process.getuid() === 0;
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "kivarro-chromium-"));
+  context = await chromium.launchPersistentContext(profile, {
+    executablePath: process.env.KIVARRO_CHROMIUM,
+    headless: true,
+    // Chromium's own sandbox, but for root, which it refuses to start as without --no-sandbox.
+    chromiumSandbox: !root,
+    args: ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+           "--disable-component-update", "--disable-sync"],
+    viewport: { width: 1024, height: 900 },
+  });
+  page = context.pages()[0] || (await context.newPage());
+  await page.addInitScript(countFrames);
+  await page.addInitScript(soundWaitsForAGesture);
+  log = [];
+  page.on("console", (message) => log.push(message.text()));
+  page.on("pageerror", (error) => log.push(`page error: ${error.message}`));
+});
+
+after(async () => {
+  if (context) await context.close();
+  if (server) server.close();
+  if (log.length) fs.writeFileSync(path.join(shots, "console.txt"), log.join("\n") + "\n");
+  if (figures.length) {
+    const text = figures.join("\n") + "\n";
+    process.stdout.write(text);
+    if (process.env.KIVARRO_FIGURES) fs.writeFileSync(process.env.KIVARRO_FIGURES, text);
+  }
+});
+
+test("the main menu, a level with a run and a jump, a hidden tab, and Exit answered both ways", async () => {
+  for (const file of ["kivarro.wasm", "kivarro.data", "kivarro.js"]) {
+    const { bytes, encoding } = await fetchSize(file);
+    figures.push(`${file} as served: ${(bytes / 1e6).toFixed(2)} MB (${encoding})`);
+  }
+
+  await page.goto(baseUrl);
+  await page.waitForFunction(() => window.kivarroFrames.first !== null, null, { timeout: 60000 });
+  const firstFrame = await page.evaluate(() => window.kivarroFrames.first);
+  figures.push(`page load to first frame: ${(firstFrame / 1000).toFixed(2)} s`);
+  assert.equal(await page.locator("#loading").isHidden(), true, "the loading line stays over the game");
+
+  // The canvas at the game's own size, so its pixels compare one for one with the replay's.
+  const extra = await page.evaluate(() => window.innerHeight - document.getElementById("stage").clientHeight);
+  await page.setViewportSize({ width: 1024, height: 768 + extra });
+  await page.waitForTimeout(300);
+  const box = await canvasBox();
+  assert.deepEqual([box.width, box.height], [1024, 768]);
+
+  // The browser lets no sound play before the first click or key.
+  const audioState = () => page.evaluate(() => window.Module.SDL2?.audioContext?.state ?? "none");
+  assert.equal(await audioState(), "suspended", "the game's sound is not waiting for the first click");
+
+  await pointAt(512, 350);
+  await page.waitForTimeout(2000);
+  const menuDifference = meanDifference(await shot("menu.png"), path.join(frames, "menu.bmp"), belowScore);
+  figures.push(`main menu against the replay, rows 64-767: ${menuDifference.toFixed(2)} levels per channel`);
+  assert.ok(menuDifference <= 2, `the main menu differs from the replay by ${menuDifference}`);
+
+  // Start, and Escape as soon as the replay presses it: the in-game menu, whose picture covers the rows from
+  // 200 down but for the level showing through it.
+  await clickAt(512, 350);
+  await page.waitForTimeout(1150);
+  assert.equal(await audioState(), "running", "the game's sound did not start at the first click");
+  await press("Escape");
+  await pointAt(500, 650);
+  await page.waitForTimeout(1500);
+  const inGame = path.join(frames, "ingame-menu.bmp");
+  const menuOpen = meanDifference(await shot("ingame-menu.png"), inGame, inGameMenuRows);
+  figures.push(`in-game menu against the replay, rows 200-767: ${menuOpen.toFixed(2)} levels per channel`);
+  assert.ok(menuOpen <= 2, `the in-game menu differs from the replay by ${menuOpen}`);
+
+  // Exit, No: the game stays in its menu.
+  let asked = answerNextDialog(false);
+  await clickAt(500, 650);
+  const question = await asked;
+  assert.match(question, /^confirm: /);
+  await pointAt(500, 650);
+  await page.waitForTimeout(1000);
+  const stayed = meanDifference(await shot("after-no.png"), inGame, inGameMenuRows);
+  assert.ok(stayed <= 2, `after No the in-game menu is gone (${stayed})`);
+
+  // Back to the level: a run to the right with a jump, measured, and a frame far from both menus.
+  await press("Escape");
+  await page.waitForTimeout(500);
+  const cdp = await context.newCDPSession(page);
+  await cdp.send("Performance.enable");
+  const taskTime = async () =>
+    (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
+  const framesBefore = await page.evaluate(() => window.kivarroFrames.count);
+  const busyBefore = await taskTime();
+  const started = Date.now();
+  await page.keyboard.down("d");
+  await page.waitForTimeout(1500);
+  await press("Space", 300);
+  await page.waitForTimeout(1700);
+  await page.keyboard.up("d");
+  await page.waitForTimeout(1500);
+  const seconds = (Date.now() - started) / 1000;
+  const framesShown = (await page.evaluate(() => window.kivarroFrames.count)) - framesBefore;
+  const busy = (await taskTime()) - busyBefore;
+  figures.push(`in play: ${(framesShown / seconds).toFixed(1)} frames a second, ` +
+               `${Math.round((100 * busy) / seconds)} % of a core (the page's main thread, over ${seconds.toFixed(1)} s)`);
+  const level = await shot("level.png");
+  const fromMenu = meanDifference(level, path.join(frames, "menu.bmp"), belowScore);
+  assert.ok(fromMenu > 15, `the level frame looks like the main menu (${fromMenu})`);
+  const fromInGameMenu = meanDifference(level, inGame, inGameMenuRows);
+  assert.ok(fromInGameMenu > 15, `the level frame looks like the in-game menu (${fromInGameMenu})`);
+
+  // The tab hidden a moment: the game loses the focus and its in-game menu opens, as on the desktop.
+  await setTabHidden(true);
+  await page.waitForTimeout(1000);
+  await setTabHidden(false);
+  await pointAt(500, 650);
+  await page.waitForTimeout(500);
+  const paused = meanDifference(await shot("hidden-tab.png"), level, inGameMenuRows);
+  assert.ok(paused > 15, `the in-game menu did not open while the tab was hidden (${paused})`);
+
+  // Exit, Yes: back on the main menu.
+  asked = answerNextDialog(true);
+  await clickAt(500, 650);
+  assert.equal(await asked, question);
+  await pointAt(512, 350);
+  await page.waitForTimeout(2000);
+  const back = meanDifference(await shot("after-yes.png"), path.join(frames, "menu.bmp"), belowScore);
+  assert.ok(back <= 2, `after Yes the main menu is not back (${back})`);
+});
+
+test("on a page of another size the canvas keeps 4 : 3 and the pointer still hits Start", async () => {
+  await page.setViewportSize({ width: 700, height: 1000 });
+  await page.waitForTimeout(500);
+  const box = await canvasBox();
+  assert.ok(Math.abs(box.width / box.height - 4 / 3) < 0.01, `the canvas is ${box.width} x ${box.height}`);
+  assert.ok(box.width < 1024 && box.width >= 690, `the canvas does not fill the page's width: ${box.width}`);
+
+  await clickAt(512, 350);
+  await page.waitForTimeout(1150);
+  // Only a level opens the in-game menu on Escape.
+  await press("Escape");
+  await pointAt(500, 650);
+  await page.waitForTimeout(1500);
+  const scaled = meanDifference(await shot("small-ingame-menu.png"), path.join(frames, "ingame-menu.bmp"),
+                                inGameMenuRows, true);
+  assert.ok(scaled <= 6, `the in-game menu on a smaller page differs from the replay by ${scaled}`);
+
+  // Its Exit, through the scaled canvas, asks; Yes leaves to the main menu.
+  const asked = answerNextDialog(true);
+  await clickAt(500, 650);
+  assert.match(await asked, /^confirm: /);
+  await pointAt(512, 350);
+  await page.waitForTimeout(2000);
+  const back = meanDifference(await shot("small-menu.png"), path.join(frames, "menu.bmp"), belowScore, true);
+  assert.ok(back <= 6, `after Yes on the smaller page the main menu is not back (${back})`);
+});
