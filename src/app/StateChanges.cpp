@@ -66,16 +66,10 @@ void GameStateChanges::changeState(Game& game, GameState newState) {
             game.inGame = true;
             game.currentState = Playing;
             return;
-        case ControlsScreen:
-        case HelpScreen:
-        case AboutScreen:
-        case PausedMenu:
-        case GameOver:
-        case OptionsScreen:
-            resetMouseOver(*game.gui, newState);
-            game.currentState = newState;
-            return;
         default:
+            // The information screens, the in-game menu, the game over and any later screen: the target
+            // screen's mouse-over starts afresh (Exiting has no screen).
+            resetMouseOver(*game.gui, newState);
             game.currentState = newState;
             return;
     }
