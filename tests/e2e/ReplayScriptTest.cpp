@@ -148,25 +148,16 @@ TEST(ReplayScript, DefaultsToOneModeAndAFixedCalendar) {
 }
 
 TEST(ReplayScript, KeyNames) {
-    const std::pair<const char*, int> names[] = {{"A", 'A'},
-                                                 {"D", 'D'},
-                                                 {"W", 'W'},
-                                                 {"C", 'C'},
-                                                 {"LEFT", VK_LEFT},
-                                                 {"RIGHT", VK_RIGHT},
-                                                 {"UP", VK_UP},
-                                                 {"SPACE", VK_SPACE},
-                                                 {"ESCAPE", VK_ESCAPE},
-                                                 {"SHIFT", VK_SHIFT},
-                                                 {"HOME", VK_HOME},
-                                                 {"END", VK_END},
-                                                 {"DOWN", VK_DOWN},
-                                                 {"TAB", VK_TAB},
-                                                 {"RETURN", VK_RETURN},
-                                                 {"0", 0},
-                                                 {"255", 255}};
+    const std::pair<const char*, int> names[] = {
+        {"A", 'A'},          {"D", 'D'},          {"W", 'W'},
+        {"C", 'C'},          {"LEFT", VK_LEFT},   {"RIGHT", VK_RIGHT},
+        {"UP", VK_UP},       {"SPACE", VK_SPACE}, {"ESCAPE", VK_ESCAPE},
+        {"SHIFT", VK_SHIFT}, {"HOME", VK_HOME},   {"END", VK_END},
+        {"DOWN", VK_DOWN},   {"TAB", VK_TAB},     {"RETURN", VK_RETURN},
+        {"J", 'J'},          {"Z", 'Z'},          {"0", 0},
+        {"255", 255}};
     for (const auto& [name, code] : names) EXPECT_EQ(replay::virtualKeyNamed(name), code) << name;
-    for (const char* wrong : {"a", "256", "-1", "ENTER", "0x41"})
+    for (const char* wrong : {"a", "j", "JK", "256", "-1", "ENTER", "0x41"})
         EXPECT_FALSE(replay::virtualKeyNamed(wrong)) << wrong;
 }
 

@@ -166,6 +166,7 @@ std::optional<int> virtualKeyNamed(const std::string& name) {
                                                   {"END", VK_END},     {"DOWN", VK_DOWN},
                                                   {"TAB", VK_TAB},     {"RETURN", VK_RETURN}};
     if (auto found = names.find(name); found != names.end()) return found->second;
+    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return name[0];  // a letter is its own code
     const auto number = parseNumber<int>(name);
     if (number && *number >= 0 && *number <= 255) return number;
     return std::nullopt;

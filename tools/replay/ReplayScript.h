@@ -119,7 +119,7 @@ struct LineHelp {
 };
 std::vector<LineHelp> scriptLineHelp();
 
-// The virtual-key code of a key name (A D W C M LEFT RIGHT UP DOWN SPACE ESCAPE SHIFT
+// The virtual-key code of a key name (a letter A to Z, LEFT RIGHT UP DOWN SPACE ESCAPE SHIFT
 // HOME END TAB RETURN) or number 0..255.
 std::optional<int> virtualKeyNamed(const std::string& name);
 

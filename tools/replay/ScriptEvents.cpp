@@ -144,7 +144,8 @@ const std::vector<EventSyntax>& eventSyntaxes() {
     static const std::vector<EventSyntax> table{
         {"key",
          {{"key NAME down|up",
-           "press or release a key: A D W C M LEFT RIGHT UP DOWN SPACE ESCAPE SHIFT HOME END TAB RETURN, or "
+           "press or release a key: a letter A to Z, LEFT RIGHT UP DOWN SPACE ESCAPE SHIFT HOME END TAB "
+           "RETURN, or "
            "a virtual-key code 0..255; a down and an up in one pass are one press"}},
          parseKey},
         {"button",
