@@ -29,4 +29,4 @@ rm -f "$work/replay/DebugOutput.txt"
 
 export KIVARRO_SITE="$site" KIVARRO_CHROMIUM="$chromium" KIVARRO_FRAMES="$work/replay" KIVARRO_SHOTS="$work/shots"
 export KIVARRO_FIGURES="$work.figure" NODE_PATH="$work/npm/node_modules"
-node --test --test-reporter=spec "$here/play.test.js"
+node --test --test-reporter=tap "$here/play.test.js"
