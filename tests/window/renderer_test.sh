@@ -18,9 +18,7 @@ require_core_fonts
 begin_test "$work"
 copy_game_folder "$game_folder"
 
-cp -r "$game_folder" "$WORK/headless"
-(cd "$WORK/headless" && "$replay" "$script") >"$WORK/replay.log" 2>&1 ||
-  { DUMP_FILES+=("$WORK/replay.log"); fail "kivarro-replay failed"; }
+replay_headless "$game_folder" "$replay" "$script" headless
 for frame in menu level; do
   [ -s "$WORK/headless/$frame.bmp" ] || fail "kivarro-replay wrote no $frame.bmp"
 done

@@ -13,9 +13,7 @@ require_tools Xvfb openbox xdotool xprop xwininfo import convert
 require_core_fonts
 begin_test "$work"
 copy_game_folder "$game_folder"
-cp -r "$game_folder" "$WORK/headless"
-(cd "$WORK/headless" && "$replay" "$script") >"$WORK/replay.log" 2>&1 ||
-  { DUMP_FILES+=("$WORK/replay.log"); fail "kivarro-replay failed"; }
+replay_headless "$game_folder" "$replay" "$script" headless
 
 start_x_server 1280x1024
 start_window_manager

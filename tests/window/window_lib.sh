@@ -111,6 +111,13 @@ copy_game_folder() {  # FOLDER
   rm -f "$GAME_DIR/DebugOutput.txt"
 }
 
+# Plays SCRIPT with the headless kivarro-replay in a copy of FOLDER at WORK/NAME, where its frames land.
+replay_headless() {  # FOLDER REPLAY SCRIPT NAME
+  cp -r "$1" "$WORK/$4"
+  (cd "$WORK/$4" && "$2" "$3") >"$WORK/replay.log" 2>&1 ||
+    { DUMP_FILES+=("$WORK/replay.log"); fail "kivarro-replay failed"; }
+}
+
 # Starts COMMAND in the game folder (GAME_DIR, or the working folder when none was copied), its output in
 # WORK/game.out and WORK/game.err.
 start_game() {  # COMMAND [ARGS...]

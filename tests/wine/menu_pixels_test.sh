@@ -14,9 +14,7 @@ begin_test "$work"
 copy_game_folder "$game_folder"
 
 # The Linux frame, in a copy of its own.
-cp -r "$game_folder" "$WORK/linux"
-(cd "$WORK/linux" && "$replay" "$script") >"$WORK/replay.log" 2>&1 ||
-  { DUMP_FILES+=("$WORK/replay.log"); fail "kivarro-replay failed"; }
+replay_headless "$game_folder" "$replay" "$script" linux
 [ -s "$WORK/linux/menu.bmp" ] || fail "kivarro-replay wrote no menu.bmp"
 
 start_x_server 1280x1024
