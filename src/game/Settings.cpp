@@ -11,7 +11,7 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-std::wstring widened(std::string_view text) {
+std::wstring asciiWidened(std::string_view text) {
     std::wstring wide;
     for (char c : text) wide += static_cast<unsigned char>(c) < 0x80 ? static_cast<wchar_t>(c) : L'?';
     return wide;
@@ -70,7 +70,7 @@ void applyKeyLines(const std::vector<KeyLine>& lines, KeyBindings& keys,
             keys.setKeys(line.action, line.keys);
             continue;
         }
-        problems.push_back(line.where + L"\"" + widened(line.value) +
+        problems.push_back(line.where + L"\"" + asciiWidened(line.value) +
                            L"\" holds a key of another action; the default is kept.");
         std::vector<std::uint8_t> free;
         for (std::uint8_t key : defaults.keysOf(line.action))
@@ -79,7 +79,7 @@ void applyKeyLines(const std::vector<KeyLine>& lines, KeyBindings& keys,
     }
 }
 
-std::string keysText(const std::vector<std::uint8_t>& keys) {
+std::string keysValue(const std::vector<std::uint8_t>& keys) {
     std::string text;
     for (std::uint8_t key : keys) text += (text.empty() ? "" : ", ") + std::string(keyName(key));
     return text;
@@ -98,7 +98,7 @@ Settings parseSettings(std::string_view text, std::vector<std::wstring>& problem
         const std::wstring where = L"Settings line " + std::to_wstring(number) + L": ";
         const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos) {
-            problems.push_back(where + L"\"" + widened(line) + L"\" is not \"key = value\"; ignored.");
+            problems.push_back(where + L"\"" + asciiWidened(line) + L"\" is not \"key = value\"; ignored.");
             continue;
         }
         const std::string_view key = trimmed(line.substr(0, equals));
@@ -123,10 +123,10 @@ Settings parseSettings(std::string_view text, std::vector<std::wstring>& problem
             }
         }
         if (!known) {
-            problems.push_back(where + L"unknown key \"" + widened(key) + L"\"; ignored.");
+            problems.push_back(where + L"unknown key \"" + asciiWidened(key) + L"\"; ignored.");
         } else if (!good) {
-            problems.push_back(where + L"\"" + widened(value) + L"\" is not a value for " + widened(key) +
-                               L"; the default is kept.");
+            problems.push_back(where + L"\"" + asciiWidened(value) + L"\" is not a value for " +
+                               asciiWidened(key) + L"; the default is kept.");
         }
     }
     applyKeyLines(keyLines, settings.keys, problems);
@@ -142,7 +142,7 @@ std::string formatSettings(const Settings& settings) {
     for (std::size_t i = 0; i < keyActionCount; ++i) {
         const auto action = static_cast<KeyAction>(i);
         text +=
-            std::string(actionSettingName(action)) + " = " + keysText(settings.keys.keysOf(action)) + "\n";
+            std::string(actionSettingName(action)) + " = " + keysValue(settings.keys.keysOf(action)) + "\n";
     }
     return text;
 }

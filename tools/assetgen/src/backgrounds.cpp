@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "angles.h"
 #include "noise.h"
 #include "palette.h"
 #include "scenery.h"
@@ -10,7 +11,6 @@
 namespace assetgen {
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr float kEdgeHeight = 26;  // height of the range where two tiles meet
 
 struct Peak {

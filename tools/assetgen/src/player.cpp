@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "angles.h"
 #include "painter.h"
 #include "palette.h"
 
 namespace assetgen {
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr int kSupersample = 4;
 
 // Body measures in frame pixels: a small figure, about 46 pixels from boot to crown.

@@ -1,14 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "angles.h"
 #include "player.h"
 
 namespace assetgen {
-namespace {
-
-constexpr float kPi = 3.14159265f;
-
-}  // namespace
 
 Pose standingPose(int frame) {
     Pose p;

@@ -2,14 +2,13 @@
 
 #include <cmath>
 
+#include "angles.h"
 #include "noise.h"
 #include "palette.h"
 #include "scenery.h"
 
 namespace assetgen {
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 // Height of the surface above kFloorSurfaceRow: drifts inside the tile, exactly 0 at both edges.
 float snowDrift(float x) {
