@@ -29,6 +29,11 @@ DevicePicture::Coverage coverageOf(SDL_Surface& pixels) {
     return allBits == 0xFF ? DevicePicture::Coverage::Opaque : DevicePicture::Coverage::SeeThrough;
 }
 
+std::uint64_t nextSerial() {
+    static std::uint64_t last = 0;  // Kept through resets: serials need only differ from one another.
+    return ++last;
+}
+
 SurfacePtr sharing(SDL_Surface& pixels) {
     return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(pixels.pixels, pixels.w, pixels.h, 32, pixels.pitch,
                                                          SDL_PIXELFORMAT_ARGB8888));
@@ -88,14 +93,16 @@ std::optional<ChannelBlend> sdlBlendOfOpaqueLevels(std::uint32_t background, Uin
 
 }  // namespace
 
-DevicePicture::DevicePicture(SurfacePtr pixels) : pictureWidth(pixels->w), pictureHeight(pixels->h) {
+DevicePicture::DevicePicture(SurfacePtr pixels)
+    : serialNumber(nextSerial()), pictureWidth(pixels->w), pictureHeight(pixels->h) {
     adopt(std::move(pixels));
 }
 
 DevicePicture::DevicePicture(int width, int height, PixelSource source)
-    : source(std::move(source)), pictureWidth(width), pictureHeight(height) {}
+    : serialNumber(nextSerial()), source(std::move(source)), pictureWidth(width), pictureHeight(height) {}
 
 DevicePicture::~DevicePicture() {
+    RenderTarget::pictureGone(*this);
     if (const auto owner = textureOwner.lock(); owner && owner->alive()) SDL_DestroyTexture(rendererTexture);
 }
 

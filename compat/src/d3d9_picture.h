@@ -32,6 +32,8 @@ public:
     DevicePicture(const DevicePicture&) = delete;
     DevicePicture& operator=(const DevicePicture&) = delete;
 
+    // Differs from every other picture's, so a picture made where a destroyed one was is not taken for it.
+    std::uint64_t serial() const { return serialNumber; }
     int width() const { return pictureWidth; }
     int height() const { return pictureHeight; }
     // Invisible: every alpha 0 (or pixels that cannot be read); see-through: alpha 0 or 255 only; opaque:
@@ -70,6 +72,7 @@ private:
     bool decoded();
     void adopt(SurfacePtr decodedPixels);
 
+    std::uint64_t serialNumber;
     PixelSource source;
     bool unreadable = false;
     int pictureWidth = 0;

@@ -34,6 +34,12 @@ public:
     // The frame into `destination` of the client area, black around it; into all of it when null.
     virtual void present(const SDL_Rect* destination) = 0;
 
+    // A picture is being destroyed: a target that has not drawn it yet draws it now.
+    static void pictureGone(const DevicePicture& picture);
+    // The windows' contents may be lost or stale (exposed, resized, restored, a device reset): the next
+    // present of every window target shows the whole frame.
+    static void repaintWindows();
+
 protected:
     RenderTarget() = default;
 };

@@ -1,11 +1,45 @@
 #include "d3d9_surface_target.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "backends/headless/headless_display.h"
 #include "d3d9_picture.h"
 
 namespace compat::detail {
+namespace {
+
+// Kept through resets: each window target takes itself out when it is destroyed.
+std::vector<SurfaceTarget*> windowTargets;
+// Kept through resets: a target only compares it with the count it saw at its last present.
+unsigned repaintRequests = 0;
+
+// 32-bit pixels whose red, green and blue sit where the frame's do: the frame is copied as it is (X and
+// SDL ignore the top byte).
+bool takesFramePixels(const SDL_PixelFormat& format) {
+    return format.BytesPerPixel == 4 && format.Rmask == 0x00FF0000u && format.Gmask == 0x0000FF00u &&
+           format.Bmask == 0x000000FFu;
+}
+
+}  // namespace
+
+void RenderTarget::pictureGone(const DevicePicture& picture) {
+    for (SurfaceTarget* target : windowTargets) {
+        if (target->keeps(picture)) target->drawKeptCalls();
+    }
+}
+
+void RenderTarget::repaintWindows() {
+    ++repaintRequests;
+}
+
+SurfaceTarget::SurfaceTarget(SDL_Window* window, Uint32 windowId) : window(window), windowId(windowId) {
+    if (window) windowTargets.push_back(this);
+}
+
+SurfaceTarget::~SurfaceTarget() {
+    std::erase(windowTargets, this);
+}
 
 std::shared_ptr<SurfaceTarget> SurfaceTarget::create(SDL_Window* window, int width, int height) {
     std::shared_ptr<SurfaceTarget> target(new SurfaceTarget(window, window ? SDL_GetWindowID(window) : 0));
@@ -26,6 +60,11 @@ bool SurfaceTarget::allocate(int width, int height) {
     SDL_SetSurfaceBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
     showingDrawnBuffer = false;
     pendingClear = PendingClear{};
+    // What was drawn of this frame went with the old pixels.
+    calls.clear();
+    shownCalls.clear();
+    drawnAsCalled = false;
+    showWhole = true;
     return true;
 }
 
@@ -62,15 +101,16 @@ void SurfaceTarget::beforeWriting(const SDL_Rect& area, bool opaqueOverArea) {
 
 bool SurfaceTarget::clear(std::uint32_t color, const SDL_Rect* area) {
     if (!canvas) return false;
-    if (!area) {
-        pendingClear.start(color, canvas->w, canvas->h);
-        return true;
-    }
+    DrawCall call;
+    call.kind = area ? DrawCall::Kind::Fill : DrawCall::Kind::Clear;
+    call.color = color;
     const SDL_Rect whole{0, 0, canvas->w, canvas->h};
-    SDL_Rect visible{};
-    if (!SDL_IntersectRect(area, &whole, &visible)) return true;
-    beforeWriting(visible, true);
-    return SDL_FillRect(canvas.get(), &visible, color) == 0;
+    call.visible = whole;
+    if (area && !SDL_IntersectRect(area, &whole, &call.visible)) return true;
+    if (window) calls.push_back(call);
+    if (!window || drawnAsCalled) return drawCall(call, whole, false);
+    clearUntouched = !area;
+    return true;
 }
 
 bool SurfaceTarget::blit(SDL_Surface* pixels, const SDL_Rect& source, SDL_Rect target,
@@ -98,14 +138,32 @@ bool SurfaceTarget::copy(const SDL_Surface* pixels, const SDL_Rect& source, cons
     return true;
 }
 
-bool SurfaceTarget::draw(DevicePicture& picture, const SDL_Rect& source, SDL_FPoint at, std::uint32_t color,
-                         bool blend) {
-    if (!canvas) return false;
-    SDL_Rect target{static_cast<int>(at.x), static_cast<int>(at.y), source.w, source.h};
+bool SurfaceTarget::drawCall(const DrawCall& call, const SDL_Rect& clip, bool untouchedSinceClear) {
     const SDL_Rect whole{0, 0, canvas->w, canvas->h};
+    switch (call.kind) {
+        case DrawCall::Kind::Clear:
+            if (SDL_RectEquals(&clip, &whole)) {
+                pendingClear.start(call.color, canvas->w, canvas->h);
+                return true;
+            }
+            return SDL_FillRect(canvas.get(), &clip, call.color) == 0;
+        case DrawCall::Kind::Fill: {
+            SDL_Rect part{};
+            if (!SDL_IntersectRect(&call.visible, &clip, &part)) return true;
+            beforeWriting(part, true);
+            return SDL_FillRect(canvas.get(), &part, call.color) == 0;
+        }
+        case DrawCall::Kind::Picture:
+            break;
+    }
+    DevicePicture& picture = *call.picture;
+    const SDL_Rect& source = call.source;
+    const SDL_Rect& target = call.target;
     SDL_Rect visible{};
-    if (!SDL_IntersectRect(&target, &whole, &visible)) return true;
-    const bool coversEverything = SDL_RectEquals(&visible, &whole) == SDL_TRUE;
+    if (!SDL_IntersectRect(&call.visible, &clip, &visible)) return true;
+    const bool coversEverything = SDL_RectEquals(&call.visible, &whole) == SDL_TRUE;
+    const std::uint32_t color = call.color;
+    const bool blend = call.blend;
     const auto alpha = static_cast<Uint8>(color >> 24);
 
     if (blend && (color & 0x00FFFFFFu) == 0x00FFFFFFu) {
@@ -123,14 +181,16 @@ bool SurfaceTarget::draw(DevicePicture& picture, const SDL_Rect& source, SDL_FPo
             }
         }
         // A faded picture over the whole of a cleared frame: the same blend every frame, made once.
-        if (coverage == Coverage::Opaque && coversEverything && pendingClear.untouched()) {
-            return copy(picture.over(pendingClear.color(), alpha), source, target, visible);
+        if (coverage == Coverage::Opaque && coversEverything && untouchedSinceClear) {
+            return copy(picture.over(pendingClear.active() ? pendingClear.color() : clearColor, alpha),
+                        source, target, visible);
         }
     }
 
     // A faded picture over other drawing, colour modulation or no blending: SDL's general blit, as a renderer
     // would do it. (A copy with its alpha baked in and blended per pixel rounds differently.)
     SDL_Surface* pixels = picture.plain();
+    if (!pixels) return false;
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
     SDL_GetSurfaceBlendMode(pixels, &mode);
     SDL_SetSurfaceColorMod(pixels, static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
@@ -144,17 +204,68 @@ bool SurfaceTarget::draw(DevicePicture& picture, const SDL_Rect& source, SDL_FPo
     return drawn;
 }
 
+bool SurfaceTarget::draw(DevicePicture& picture, const SDL_Rect& source, SDL_FPoint at, std::uint32_t color,
+                         bool blend) {
+    if (!canvas) return false;
+    DrawCall call;
+    call.kind = DrawCall::Kind::Picture;
+    call.picture = &picture;
+    call.pictureSerial = picture.serial();
+    call.source = source;
+    call.target = SDL_Rect{static_cast<int>(at.x), static_cast<int>(at.y), source.w, source.h};
+    call.color = color;
+    call.blend = blend;
+    const SDL_Rect whole{0, 0, canvas->w, canvas->h};
+    if (!SDL_IntersectRect(&call.target, &whole, &call.visible)) call.visible = SDL_Rect{0, 0, 0, 0};
+    if (!window || drawnAsCalled) {
+        if (window) calls.push_back(call);
+        if (call.visible.w <= 0) return true;
+        return drawCall(call, whole, pendingClear.untouched());
+    }
+    if (call.visible.w <= 0) return true;
+    // Kept to be drawn at the present. What the draw would write and whether it can is known now.
+    const auto alpha = static_cast<Uint8>(color >> 24);
+    const bool writes = !(blend && (color & 0x00FFFFFFu) == 0x00FFFFFFu &&
+                          (alpha == 0 || picture.coverage() == DevicePicture::Coverage::Invisible));
+    call.untouchedSinceClear = clearUntouched;
+    if (writes) clearUntouched = false;
+    calls.push_back(call);
+    return !writes || picture.plain() != nullptr;
+}
+
+bool SurfaceTarget::keeps(const DevicePicture& picture) const {
+    if (drawnAsCalled) return false;
+    return std::any_of(calls.begin(), calls.end(),
+                       [&](const DrawCall& call) { return call.picture == &picture; });
+}
+
+void SurfaceTarget::drawKeptCalls() {
+    if (drawnAsCalled || !canvas) return;
+    drawnAsCalled = true;
+    const SDL_Rect whole{0, 0, canvas->w, canvas->h};
+    for (const DrawCall& call : calls) drawCall(call, whole, pendingClear.untouched());
+}
+
+void SurfaceTarget::drawCalls(const SDL_Rect& clip) {
+    SDL_SetClipRect(canvas.get(), &clip);
+    for (const DrawCall& call : calls) {
+        if (call.kind == DrawCall::Kind::Clear) clearColor = call.color;
+        drawCall(call, clip, call.untouchedSinceClear);
+    }
+    SDL_SetClipRect(canvas.get(), nullptr);
+}
+
 void SurfaceTarget::present(const SDL_Rect* destination) {
     if (!canvas) return;
+    if (window) {
+        showInWindow(destination);
+        return;
+    }
     if (pendingClear.active()) {
         beforeWriting(SDL_Rect{0, 0, 0, 0}, false);
         pendingClear.finish(*canvas);
     }
     showingDrawnBuffer = true;
-    if (window) {
-        showInWindow(destination);
-        return;
-    }
     HeadlessDisplay& display = headlessDisplay();
     display.destination =
         destination
@@ -167,19 +278,75 @@ void SurfaceTarget::present(const SDL_Rect* destination) {
     ++display.presents;
 }
 
+void SurfaceTarget::finishFrame() {
+    if (pendingClear.active()) {
+        beforeWriting(SDL_Rect{0, 0, 0, 0}, false);
+        pendingClear.finish(*canvas);
+    }
+    shownCalls.swap(calls);
+    calls.clear();
+    drawnAsCalled = false;
+    clearUntouched = false;
+}
+
 void SurfaceTarget::showInWindow(const SDL_Rect* destination) {
+    const SDL_Rect whole{0, 0, canvas->w, canvas->h};
     SDL_Surface* screen = SDL_GetWindowSurface(window);
-    if (!screen) return;
-    SDL_Rect area = destination ? *destination : SDL_Rect{0, 0, screen->w, screen->h};
-    if (area.x > 0 || area.y > 0 || area.x + area.w < screen->w || area.y + area.h < screen->h) {
-        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+    if (!screen) {
+        drawKeptCalls();
+        finishFrame();
+        showWhole = true;
+        return;
     }
-    if (area.w == canvas->w && area.h == canvas->h) {
-        SDL_BlitSurface(canvas.get(), nullptr, screen, &area);
+    const SDL_Rect area = destination ? *destination : SDL_Rect{0, 0, screen->w, screen->h};
+    const bool plainCopy = takesFramePixels(*screen->format);
+    if (plainCopy && !scale.scales(canvas->w, canvas->h, area)) {
+        scale = NearestScale(canvas->w, canvas->h, area);
+        showWhole = true;
+    }
+    // The window holds the last frame as it was shown, or all of it must be shown again.
+    showWhole = showWhole || !plainCopy || drawnAsCalled || screen != shownScreen ||
+                screen->w != shownScreenWidth || screen->h != shownScreenHeight ||
+                repaintsSeen != repaintRequests;
+    const FrameDamage damage =
+        showWhole ? FrameDamage{true, {whole}} : damageBetween(shownCalls, calls, canvas->w, canvas->h);
+
+    if (damage.whole) {
+        drawKeptCalls();
     } else {
-        SDL_BlitScaled(canvas.get(), nullptr, screen, &area);
+        for (const SDL_Rect& part : damage.areas) drawCalls(part);
     }
-    SDL_UpdateWindowSurface(window);
+    finishFrame();
+
+    if (showWhole) {
+        if (area.x > 0 || area.y > 0 || area.x + area.w < screen->w || area.y + area.h < screen->h) {
+            SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+        }
+        if (plainCopy) {
+            scale.copy(*canvas, *screen, whole);
+        } else {
+            SDL_Rect to = area;
+            if (area.w == canvas->w && area.h == canvas->h) {
+                SDL_BlitSurface(canvas.get(), nullptr, screen, &to);
+            } else {
+                SDL_BlitScaled(canvas.get(), nullptr, screen, &to);
+            }
+        }
+        SDL_UpdateWindowSurface(window);
+        showWhole = false;
+        shownScreen = screen;
+        shownScreenWidth = screen->w;
+        shownScreenHeight = screen->h;
+        repaintsSeen = repaintRequests;
+        return;
+    }
+    std::vector<SDL_Rect> shown;
+    for (const SDL_Rect& part : damage.areas) {
+        const SDL_Rect written = scale.copy(*canvas, *screen, part);
+        if (written.w > 0 && written.h > 0) shown.push_back(written);
+    }
+    // Nothing changed: the window keeps what it shows.
+    if (!shown.empty()) SDL_UpdateWindowSurfaceRects(window, shown.data(), static_cast<int>(shown.size()));
 }
 
 }  // namespace compat::detail

@@ -1,12 +1,17 @@
 // Drawing by blitting SDL surfaces straight into the back buffer's pixels: headless mode, and a window whose
 // only renderer would be a software rasteriser, where SDL's renderer costs several times the blits.
+//
+// In a window the calls of a frame are kept and drawn at its present, only where they differ from the last
+// frame's, and only that goes to the window: a menu that redraws itself unchanged costs almost nothing.
 #pragma once
 
 #include <vector>
 
 #include "d3d9_pending_clear.h"
 #include "d3d9_render_target.h"
+#include "frame_damage.h"
 #include "frame_pixels.h"
+#include "nearest_scale.h"
 #include "picture_bmp.h"
 
 namespace compat::detail {
@@ -15,6 +20,7 @@ class SurfaceTarget final : public RenderTarget {
 public:
     // Frames go to the headless display when `window` is null, else to the window's surface.
     static std::shared_ptr<SurfaceTarget> create(SDL_Window* window, int width, int height);
+    ~SurfaceTarget() override;
 
     bool alive() const override;
     void fit(int width, int height) override;
@@ -24,9 +30,15 @@ public:
               bool blend) override;
     void present(const SDL_Rect* destination) override;
 
+    // The frame as drawn so far, for tests.
+    const SDL_Surface* frame() const { return canvas.get(); }
+    // Draws the calls kept so far of this frame, and the rest of it as they come; the frame is shown whole.
+    void drawKeptCalls();
+    bool keeps(const DevicePicture& picture) const;
+
 private:
     using Pixels = FramePixels;
-    SurfaceTarget(SDL_Window* window, Uint32 windowId) : window(window), windowId(windowId) {}
+    SurfaceTarget(SDL_Window* window, Uint32 windowId);
     bool allocate(int width, int height);
     // Called before `area` of the back buffer changes. The presented frame stays readable: drawing moves to
     // the other buffer, carrying the frame over unless it is cleared or covered anyway.
@@ -37,7 +49,11 @@ private:
     // would read the frame back from memory.
     bool copy(const SDL_Surface* pixels, const SDL_Rect& source, const SDL_Rect& target,
               const SDL_Rect& visible);
+    // One call, drawn where it meets `clip`; whole, a frame's clear is left to `pendingClear`.
+    bool drawCall(const DrawCall& call, const SDL_Rect& clip, bool untouchedSinceClear);
+    void drawCalls(const SDL_Rect& clip);
     void showInWindow(const SDL_Rect* destination);
+    void finishFrame();
 
     SDL_Window* window;
     Uint32 windowId;
@@ -46,6 +62,19 @@ private:
     SurfacePtr canvas;  // over buffers[drawing]; one surface, so SDL keeps each picture's blit mapping
     bool showingDrawnBuffer = false;
     PendingClear pendingClear;
+
+    // A window's frame: this frame's calls and the last frame's, whose pixels the canvas holds.
+    std::vector<DrawCall> calls;
+    std::vector<DrawCall> shownCalls;
+    bool drawnAsCalled = false;  // this frame's calls are drawn as they come
+    bool showWhole = true;       // the window does not hold the last frame
+    unsigned repaintsSeen = 0;
+    SDL_Surface* shownScreen = nullptr;
+    int shownScreenWidth = 0;
+    int shownScreenHeight = 0;
+    NearestScale scale;
+    bool clearUntouched = false;   // while kept: nothing written since the frame's clear
+    std::uint32_t clearColor = 0;  // while drawn clipped: the frame's clear
 };
 
 }  // namespace compat::detail

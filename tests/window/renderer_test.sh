@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The drawing path of a player with a GPU: SDL's renderer chosen with SDL_RENDER_DRIVER (opengl, which is
 # llvmpipe under Xvfb, or software), which draws through the device's renderer target instead of the window
-# surface. The main menu with the pointer on Start and the level just after Start are captured from the
-# client area and compared with kivarro-replay's headless frames of the same moments: first at 1024 x 768,
-# then in a wider window whose picture is letterboxed, with the pointer placed and Start clicked through the
-# window's mapping. Each comparison is a mean absolute difference of at most MAX levels per channel; the
+# surface; or, as DRIVER "surface", no driver chosen: the window surface a software rasteriser leaves the
+# game, into which only what changed from frame to frame is drawn and copied, scaled by nearest neighbour.
+# The main menu with the pointer on Start and the level just after Start are captured from the client area
+# and compared with kivarro-replay's headless frames of the same moments: first at 1024 x 768, then in a
+# wider window whose picture is letterboxed, with the pointer placed and Start clicked through the window's
+# mapping. Each comparison is a mean absolute difference of at most MAX levels per channel; the
 # letterbox bars are black.
 # Usage: renderer_test.sh DRIVER GAME_FOLDER KIVARRO_REPLAY SCRIPT WORK_FOLDER MAX. Exit 77 when a tool is
 # missing.
@@ -25,7 +27,7 @@ done
 
 start_x_server 1280x1024
 start_window_manager
-export SDL_RENDER_DRIVER=$driver
+if [ "$driver" = surface ]; then unset SDL_RENDER_DRIVER; else export SDL_RENDER_DRIVER=$driver; fi
 start_game ./kivarro
 WINDOW=$(find_window "Kivarro" 60) || fail "the game window did not appear"
 xdotool windowactivate --sync "$WINDOW" >/dev/null 2>&1
@@ -36,8 +38,11 @@ locate_window
 # The picture area of a capture against a headless frame scaled to it; prints the figure and checks it.
 compare_frame() {  # CAPTURE HEADLESS_FRAME WHAT
   local scaled="$WORK/$(basename "$1" .png)-expected.png" difference
-  # Scaled as the renderer scales the frame it presents: bilinear, two by two source pixels.
-  convert "$2" -interpolate bilinear -filter point -distort resize "${PICTURE_WIDTH}x${PICTURE_HEIGHT}!" "$scaled" ||
+  # Scaled as the frame is presented: by a renderer bilinear, two by two source pixels; into the window
+  # surface by nearest neighbour.
+  local filter=(-interpolate bilinear -filter point -distort resize)
+  [ "$driver" = surface ] && filter=(-filter point -resize)
+  convert "$2" "${filter[@]}" "${PICTURE_WIDTH}x${PICTURE_HEIGHT}!" "$scaled" ||
     fail "$2 cannot be scaled"
   convert "$1" -crop "${PICTURE_WIDTH}x${PICTURE_HEIGHT}+${PICTURE_LEFT}+${PICTURE_TOP}" +repage \
     "$WORK/$(basename "$1" .png)-picture.png" || fail "$1 cannot be cut"

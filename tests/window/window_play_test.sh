@@ -40,14 +40,14 @@ move_and_resize 130 90 900 560 || fail "the window could not be resized to 900x5
 xdotool windowactivate --sync "$WINDOW" >/dev/null 2>&1
 sleep 0.5
 
-# The game's share of one core over 10 s, from its CPU time in /proc: printed for the benchmark figures,
+# A process's share of one core over 10 s, from its CPU time in /proc: printed for the benchmark figures,
 # never checked, as the machine may be busy.
-cpu_share() {  # WHAT
-  local before after ticks
+cpu_share() {  # WHAT [PID]
+  local before after ticks pid=${2:-$GAME_PID}
   ticks=$(getconf CLK_TCK)
-  before=$(awk '{ print $14 + $15 }' "/proc/$GAME_PID/stat" 2>/dev/null) || return 0
+  before=$(awk '{ print $14 + $15 }' "/proc/$pid/stat" 2>/dev/null) || return 0
   sleep 10
-  after=$(awk '{ print $14 + $15 }' "/proc/$GAME_PID/stat" 2>/dev/null) || return 0
+  after=$(awk '{ print $14 + $15 }' "/proc/$pid/stat" 2>/dev/null) || return 0
   awk -v a="$before" -v b="$after" -v t="$ticks" -v what="$1" \
     'BEGIN { printf "CPU share %s: %.1f %% of a core over 10 s\n", what, 100 * (b - a) / t / 10 }'
 }
@@ -83,6 +83,18 @@ cpu_share "in play"
 
 leave_by_the_menus
 [ "$GAME_STATUS" -eq 0 ] || fail "the game ended with exit code $GAME_STATUS"
+
+# Beside the game's figures, the floor: a program that only presents a static frame, in a window of the same
+# size on the same server, 33 times a second through the same window surface.
+if [ -n "${KIVARRO_PRESENT_ONLY:-}" ]; then
+  "$KIVARRO_PRESENT_ONLY" 900 560 >"$WORK/present-only.out" 2>&1 &
+  present_only=$!
+  track_pid "$present_only"
+  find_window "Present only" 30 >/dev/null || true
+  sleep 1
+  cpu_share "of a program that only presents, 900 x 560" "$present_only"
+  kill "$present_only" 2>/dev/null
+fi
 
 log="$GAME_DIR/DebugOutput.txt"
 [ -s "$log" ] || fail "DebugOutput.txt was not written"

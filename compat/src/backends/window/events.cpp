@@ -5,13 +5,32 @@
 #include <windows.h>
 
 #include "backends/window/window_backend.h"
+#include "d3d9_render_target.h"
 #include "window_handle.h"
 #include "window_messages.h"
 
 namespace compat::detail {
 namespace {
 
+// Events after which a window may not show what was last presented: the next present shows all of it.
+void repaintAfter(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            RenderTarget::repaintWindows();
+            break;
+        default:
+            break;
+    }
+}
+
 void translateWindowEvent(const SDL_WindowEvent& event) {
+    repaintAfter(event);
     Window* window = windowFromSdlId(event.windowID);
     if (!window) return;
     const HWND handle = handleOf(window);

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "d3d9_render_target.h"
+
 namespace compat::detail {
 
 WindowBackend& windowBackend() {
@@ -16,6 +18,11 @@ DWORD WindowBackend::millis() {
 }
 void WindowBackend::sleep(DWORD millis) {
     SDL_Delay(millis);
+}
+
+// A reset may come with a new window surface or mode: the next frame is shown whole.
+void WindowBackend::deviceWasReset(bool) {
+    RenderTarget::repaintWindows();
 }
 
 }  // namespace compat::detail

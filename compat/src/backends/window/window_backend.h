@@ -44,7 +44,7 @@ public:
     std::shared_ptr<RenderTarget> deviceTarget(SDL_Window* window, int width, int height) override;
     HRESULT deviceCondition() override { return D3D_OK; }
     bool refusesReset() override { return false; }
-    void deviceWasReset(bool) override {}
+    void deviceWasReset(bool succeeded) override;
     bool callFails(testing::FailingCall) override { return false; }
 
     std::shared_ptr<AudioOutput> openAudio() override;

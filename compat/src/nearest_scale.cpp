@@ -1,0 +1,82 @@
+#include "nearest_scale.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace compat::detail {
+namespace {
+
+// The frame pixel under the centre of each of `to` window pixels.
+std::vector<int> centreTable(int from, int to) {
+    std::vector<int> table(static_cast<std::size_t>(std::max(to, 0)));
+    for (int i = 0; i < to; ++i)
+        table[static_cast<std::size_t>(i)] =
+            static_cast<int>((std::int64_t{2} * i + 1) * from / (std::int64_t{2} * to));
+    return table;
+}
+
+// The window pixels [first, end) of `table` whose frame pixels lie in [from, from + length).
+std::pair<int, int> windowSpan(const std::vector<int>& table, int from, int length) {
+    const auto first = std::lower_bound(table.begin(), table.end(), from);
+    const auto end = std::lower_bound(first, table.end(), from + length);
+    return {static_cast<int>(first - table.begin()), static_cast<int>(end - table.begin())};
+}
+
+}  // namespace
+
+NearestScale::NearestScale(int fromWidth, int fromHeight, const SDL_Rect& to)
+    : fromWidth(fromWidth),
+      fromHeight(fromHeight),
+      area(to),
+      columns(centreTable(fromWidth, to.w)),
+      rows(centreTable(fromHeight, to.h)) {}
+
+bool NearestScale::scales(int width, int height, const SDL_Rect& to) const {
+    return width == fromWidth && height == fromHeight && SDL_RectEquals(&to, &area) == SDL_TRUE;
+}
+
+SDL_Rect NearestScale::windowArea(const SDL_Rect& part, int windowWidth, int windowHeight) const {
+    auto [left, right] = windowSpan(columns, part.x, part.w);
+    auto [top, bottom] = windowSpan(rows, part.y, part.h);
+    // Only what lies in the window.
+    left = std::max(left, -area.x);
+    top = std::max(top, -area.y);
+    right = std::min(right, windowWidth - area.x);
+    bottom = std::min(bottom, windowHeight - area.y);
+    if (right <= left || bottom <= top) return SDL_Rect{area.x, area.y, 0, 0};
+    return SDL_Rect{area.x + left, area.y + top, right - left, bottom - top};
+}
+
+SDL_Rect NearestScale::copy(const SDL_Surface& frame, SDL_Surface& window, const SDL_Rect& part) const {
+    const SDL_Rect written = windowArea(part, window.w, window.h);
+    if (written.w <= 0 || written.h <= 0) return written;
+    const int left = written.x - area.x;
+    const int top = written.y - area.y;
+    const auto* frameRows = static_cast<const unsigned char*>(frame.pixels);
+    auto* windowRows = static_cast<unsigned char*>(window.pixels);
+    const auto rowBytes = static_cast<std::size_t>(written.w) * 4;
+    // Unscaled columns are one run of the frame's row.
+    const bool sameWidth = fromWidth == area.w;
+    const int* columnOf = columns.data() + left;
+    for (int y = 0; y < written.h; ++y) {
+        auto* to =
+            reinterpret_cast<std::uint32_t*>(windowRows + std::ptrdiff_t{written.y + y} * window.pitch) +
+            written.x;
+        const int frameRow = rows[static_cast<std::size_t>(top + y)];
+        if (y > 0 && frameRow == rows[static_cast<std::size_t>(top + y - 1)]) {
+            std::memcpy(to, reinterpret_cast<const unsigned char*>(to) - window.pitch, rowBytes);
+            continue;
+        }
+        const auto* from =
+            reinterpret_cast<const std::uint32_t*>(frameRows + std::ptrdiff_t{frameRow} * frame.pitch);
+        if (sameWidth) {
+            std::memcpy(to, from + columnOf[0], rowBytes);
+            continue;
+        }
+        for (int x = 0; x < written.w; ++x) to[x] = from[columnOf[x]];
+    }
+    return written;
+}
+
+}  // namespace compat::detail

@@ -1,0 +1,33 @@
+// A frame scaled to an area of the window by nearest neighbour, with a table per column and per row: every
+// window pixel comes from the same frame pixel whether the whole frame is scaled or only a part of it, so a
+// window can take just the parts that changed.
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace compat::detail {
+
+class NearestScale {
+public:
+    NearestScale() = default;
+    // A `fromWidth` x `fromHeight` frame onto `to`, a rectangle of the window.
+    NearestScale(int fromWidth, int fromHeight, const SDL_Rect& to);
+
+    bool scales(int fromWidth, int fromHeight, const SDL_Rect& to) const;
+    // The window pixels whose frame pixels lie in `part`; clipped to `windowWidth` x `windowHeight`.
+    SDL_Rect windowArea(const SDL_Rect& part, int windowWidth, int windowHeight) const;
+    // Copies `part` of `frame` into `window`, both 32 bits a pixel in one channel layout; returns the window
+    // rectangle written.
+    SDL_Rect copy(const SDL_Surface& frame, SDL_Surface& window, const SDL_Rect& part) const;
+
+private:
+    int fromWidth = 0;
+    int fromHeight = 0;
+    SDL_Rect area{};
+    std::vector<int> columns;  // the frame column of each column of `area`
+    std::vector<int> rows;     // the frame row of each row of `area`
+};
+
+}  // namespace compat::detail
