@@ -123,6 +123,80 @@ SDL_Surface* composedOver(Picture& picture, std::uint32_t background, Uint8 alph
     return copy.get();
 }
 
+// Draws every frame of `ops`, keeping frame `wantedFrame` in `kept`; the number of frames drawn. Apart from
+// main so that a profiler can count its instructions alone.
+[[gnu::noinline]] long drawFrames(std::map<std::uint32_t, Picture>& pictures, const std::vector<Op>& ops,
+                                  long wantedFrame, SDL_Surface* frame, SDL_Surface* kept) {
+    const SDL_Rect whole{0, 0, frame->w, frame->h};
+    std::vector<SDL_Rect> opaqueAreas;
+    long frames = 0;
+    for (std::size_t at = 0; at < ops.size(); ++at) {
+        const Op& op = ops[at];
+        if (op.kind == Op::Present) {
+            if (++frames == wantedFrame) SDL_BlitSurface(frame, nullptr, kept, nullptr);
+            continue;
+        }
+        if (op.kind == Op::Clear) {
+            // What the frame's opaque pictures cover needs no clear; a faded opaque picture over the whole
+            // of it, drawn first, is the same blend every frame, made once.
+            opaqueAreas.clear();
+            bool composedFirst = false;
+            for (std::size_t next = at + 1; next < ops.size() && ops[next].kind == Op::Draw; ++next) {
+                const Op& draw = ops[next];
+                const Picture& picture = pictures[draw.picture];
+                const bool plain = draw.blend && (draw.color & 0xFFFFFF) == 0xFFFFFF;
+                const Uint8 alpha = static_cast<Uint8>(draw.color >> 24);
+                if (!plain || !picture.opaque || alpha == 0) continue;
+                const SDL_Rect target{draw.x, draw.y, draw.source.w, draw.source.h};
+                SDL_Rect visible{};
+                if (!SDL_IntersectRect(&target, &whole, &visible)) continue;
+                if (alpha < 255) {
+                    if (next != at + 1 || !SDL_RectEquals(&visible, &whole)) continue;
+                    composedFirst = true;
+                }
+                opaqueAreas.push_back(visible);
+            }
+            fillUncovered(*frame, opaqueAreas, op.color);
+            if (composedFirst) {
+                const Op& first = ops[++at];
+                const SDL_Rect target{first.x, first.y, first.source.w, first.source.h};
+                copyRows(
+                    *composedOver(pictures[first.picture], op.color, static_cast<Uint8>(first.color >> 24)),
+                    first.source, *frame, target);
+            }
+            continue;
+        }
+        Picture& picture = pictures[op.picture];
+        const Uint8 alpha = static_cast<Uint8>(op.color >> 24);
+        const bool white = (op.color & 0xFFFFFF) == 0xFFFFFF;
+        SDL_Rect target{op.x, op.y, op.source.w, op.source.h};
+        SDL_Rect source = op.source;
+        if (op.blend && white) {
+            if (alpha == 0 || picture.invisible) continue;
+            if (alpha == 255 && picture.opaque) {
+                copyRows(*picture.pixels, source, *frame, target);
+                continue;
+            }
+            if (alpha == 255) {
+                SDL_BlitSurface(picture.pixels.get(), &source, frame, &target);
+                continue;
+            }
+        }
+        // A faded picture over other drawing, colour modulation or no blending: SDL's general blit.
+        SDL_Surface* drawn = picture.pixels.get();
+        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+        SDL_GetSurfaceBlendMode(drawn, &mode);
+        SDL_SetSurfaceColorMod(drawn, (op.color >> 16) & 0xFF, (op.color >> 8) & 0xFF, op.color & 0xFF);
+        SDL_SetSurfaceAlphaMod(drawn, alpha);
+        SDL_SetSurfaceBlendMode(drawn, op.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(drawn, &source, frame, &target);
+        SDL_SetSurfaceColorMod(drawn, 255, 255, 255);
+        SDL_SetSurfaceAlphaMod(drawn, 255);
+        SDL_SetSurfaceBlendMode(drawn, mode);
+    }
+    return frames;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -175,74 +249,8 @@ int main(int argc, char** argv) {
     Surface frame(SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_ARGB8888));
     Surface kept(SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_ARGB8888));
     SDL_SetSurfaceBlendMode(frame.get(), SDL_BLENDMODE_NONE);  // kept as drawn, alpha and all
-    const SDL_Rect whole{0, 0, frame->w, frame->h};
-    std::vector<SDL_Rect> opaqueAreas;
-    long frames = 0;
     const auto start = std::chrono::steady_clock::now();
-    for (std::size_t at = 0; at < ops.size(); ++at) {
-        const Op& op = ops[at];
-        if (op.kind == Op::Present) {
-            if (++frames == wantedFrame) SDL_BlitSurface(frame.get(), nullptr, kept.get(), nullptr);
-            continue;
-        }
-        if (op.kind == Op::Clear) {
-            // What the frame's opaque pictures cover needs no clear; a faded opaque picture over the whole
-            // of it, drawn first, is the same blend every frame, made once.
-            opaqueAreas.clear();
-            bool composedFirst = false;
-            for (std::size_t next = at + 1; next < ops.size() && ops[next].kind == Op::Draw; ++next) {
-                const Op& draw = ops[next];
-                const Picture& picture = pictures[draw.picture];
-                const bool plain = draw.blend && (draw.color & 0xFFFFFF) == 0xFFFFFF;
-                const Uint8 alpha = static_cast<Uint8>(draw.color >> 24);
-                if (!plain || !picture.opaque || alpha == 0) continue;
-                const SDL_Rect target{draw.x, draw.y, draw.source.w, draw.source.h};
-                SDL_Rect visible{};
-                if (!SDL_IntersectRect(&target, &whole, &visible)) continue;
-                if (alpha < 255) {
-                    if (next != at + 1 || !SDL_RectEquals(&visible, &whole)) continue;
-                    composedFirst = true;
-                }
-                opaqueAreas.push_back(visible);
-            }
-            fillUncovered(*frame, opaqueAreas, op.color);
-            if (composedFirst) {
-                const Op& first = ops[++at];
-                const SDL_Rect target{first.x, first.y, first.source.w, first.source.h};
-                copyRows(
-                    *composedOver(pictures[first.picture], op.color, static_cast<Uint8>(first.color >> 24)),
-                    first.source, *frame, target);
-            }
-            continue;
-        }
-        Picture& picture = pictures[op.picture];
-        const Uint8 alpha = static_cast<Uint8>(op.color >> 24);
-        const bool white = (op.color & 0xFFFFFF) == 0xFFFFFF;
-        SDL_Rect target{op.x, op.y, op.source.w, op.source.h};
-        SDL_Rect source = op.source;
-        if (op.blend && white) {
-            if (alpha == 0 || picture.invisible) continue;
-            if (alpha == 255 && picture.opaque) {
-                copyRows(*picture.pixels, source, *frame, target);
-                continue;
-            }
-            if (alpha == 255) {
-                SDL_BlitSurface(picture.pixels.get(), &source, frame.get(), &target);
-                continue;
-            }
-        }
-        // A faded picture over other drawing, colour modulation or no blending: SDL's general blit.
-        SDL_Surface* drawn = picture.pixels.get();
-        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-        SDL_GetSurfaceBlendMode(drawn, &mode);
-        SDL_SetSurfaceColorMod(drawn, (op.color >> 16) & 0xFF, (op.color >> 8) & 0xFF, op.color & 0xFF);
-        SDL_SetSurfaceAlphaMod(drawn, alpha);
-        SDL_SetSurfaceBlendMode(drawn, op.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(drawn, &source, frame.get(), &target);
-        SDL_SetSurfaceColorMod(drawn, 255, 255, 255);
-        SDL_SetSurfaceAlphaMod(drawn, 255);
-        SDL_SetSurfaceBlendMode(drawn, mode);
-    }
+    const long frames = drawFrames(pictures, ops, wantedFrame, frame.get(), kept.get());
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%.4f\n", frames > 0 ? seconds * 1000.0 / static_cast<double>(frames) : 0.0);
     return SDL_SaveBMP(kept.get(), argv[4]) == 0 ? 0 : 1;
