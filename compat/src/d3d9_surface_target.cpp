@@ -9,8 +9,8 @@
 namespace compat::detail {
 namespace {
 
-// Kept through resets: each window target takes itself out when it is destroyed.
-std::vector<SurfaceTarget*> windowTargets;
+// Kept through resets: each target takes itself out when it is destroyed.
+std::vector<SurfaceTarget*> targets;
 // Kept through resets: a target only compares it with the count it saw at its last present.
 unsigned repaintRequests = 0;
 
@@ -24,7 +24,7 @@ bool takesFramePixels(const SDL_PixelFormat& format) {
 }  // namespace
 
 void RenderTarget::pictureGone(const DevicePicture& picture) {
-    for (SurfaceTarget* target : windowTargets) {
+    for (SurfaceTarget* target : targets) {
         if (target->keeps(picture)) target->drawKeptCalls();
     }
 }
@@ -34,11 +34,11 @@ void RenderTarget::repaintWindows() {
 }
 
 SurfaceTarget::SurfaceTarget(SDL_Window* window, Uint32 windowId) : window(window), windowId(windowId) {
-    if (window) windowTargets.push_back(this);
+    targets.push_back(this);
 }
 
 SurfaceTarget::~SurfaceTarget() {
-    std::erase(windowTargets, this);
+    std::erase(targets, this);
 }
 
 std::shared_ptr<SurfaceTarget> SurfaceTarget::create(SDL_Window* window, int width, int height) {
@@ -59,7 +59,6 @@ bool SurfaceTarget::allocate(int width, int height) {
     if (!canvas) return false;
     SDL_SetSurfaceBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
     showingDrawnBuffer = false;
-    pendingClear = PendingClear{};
     // What was drawn of this frame went with the old pixels.
     calls.clear();
     shownCalls.clear();
@@ -81,22 +80,19 @@ bool SurfaceTarget::prepare(DevicePicture&) {
     return canvas != nullptr;
 }
 
-void SurfaceTarget::beforeWriting(const SDL_Rect& area, bool opaqueOverArea) {
+void SurfaceTarget::beforeWriting(bool wholeFrameWritten) {
     // A window's frame is in the window's surface once presented: one buffer serves, as it does for a
     // headless display that need not keep the frame while the next is drawn.
     if (showingDrawnBuffer && (window || !headlessDisplay().keepPresentedFrame)) showingDrawnBuffer = false;
-    if (showingDrawnBuffer) {
-        const int other = 1 - drawing;
-        const bool coversEverything = opaqueOverArea && area.w == canvas->w && area.h == canvas->h;
-        if (!pendingClear.active() && !coversEverything)
-            *buffers[other] = *buffers[drawing];
-        else
-            buffers[other]->resize(buffers[drawing]->size());
-        drawing = other;
-        canvas->pixels = buffers[drawing]->data();
-        showingDrawnBuffer = false;
-    }
-    pendingClear.beforeWriting(*canvas, area, opaqueOverArea);
+    if (!showingDrawnBuffer) return;
+    const int other = 1 - drawing;
+    if (!wholeFrameWritten)
+        *buffers[other] = *buffers[drawing];
+    else
+        buffers[other]->resize(buffers[drawing]->size());
+    drawing = other;
+    canvas->pixels = buffers[drawing]->data();
+    showingDrawnBuffer = false;
 }
 
 bool SurfaceTarget::clear(std::uint32_t color, const SDL_Rect* area) {
@@ -107,16 +103,15 @@ bool SurfaceTarget::clear(std::uint32_t color, const SDL_Rect* area) {
     const SDL_Rect whole{0, 0, canvas->w, canvas->h};
     call.visible = whole;
     if (area && !SDL_IntersectRect(area, &whole, &call.visible)) return true;
-    if (window) calls.push_back(call);
-    if (!window || drawnAsCalled) return drawCall(call, whole, false);
+    calls.push_back(call);
     clearUntouched = !area;
+    if (drawnAsCalled) return drawCall(call, whole, false);
     return true;
 }
 
-bool SurfaceTarget::blit(SDL_Surface* pixels, const SDL_Rect& source, SDL_Rect target,
-                         const SDL_Rect& visible, bool opaqueOverArea) {
+bool SurfaceTarget::blit(SDL_Surface* pixels, const SDL_Rect& source, SDL_Rect target) {
     if (!pixels) return false;
-    beforeWriting(visible, opaqueOverArea);
+    beforeWriting(false);
     SDL_Rect from = source;
     return SDL_BlitSurface(pixels, &from, canvas.get(), &target) == 0;
 }
@@ -124,7 +119,7 @@ bool SurfaceTarget::blit(SDL_Surface* pixels, const SDL_Rect& source, SDL_Rect t
 bool SurfaceTarget::copy(const SDL_Surface* pixels, const SDL_Rect& source, const SDL_Rect& target,
                          const SDL_Rect& visible) {
     if (!pixels) return false;
-    beforeWriting(visible, true);
+    beforeWriting(false);
     const int fromX = source.x + visible.x - target.x;
     const int fromY = source.y + visible.y - target.y;
     const auto* from = static_cast<const unsigned char*>(pixels->pixels) +
@@ -142,15 +137,13 @@ bool SurfaceTarget::drawCall(const DrawCall& call, const SDL_Rect& clip, bool un
     const SDL_Rect whole{0, 0, canvas->w, canvas->h};
     switch (call.kind) {
         case DrawCall::Kind::Clear:
-            if (SDL_RectEquals(&clip, &whole)) {
-                pendingClear.start(call.color, canvas->w, canvas->h);
-                return true;
-            }
+            beforeWriting(SDL_RectEquals(&clip, &whole) == SDL_TRUE);
+            clearColor = call.color;
             return SDL_FillRect(canvas.get(), &clip, call.color) == 0;
         case DrawCall::Kind::Fill: {
             SDL_Rect part{};
             if (!SDL_IntersectRect(&call.visible, &clip, &part)) return true;
-            beforeWriting(part, true);
+            beforeWriting(false);
             return SDL_FillRect(canvas.get(), &part, call.color) == 0;
         }
         case DrawCall::Kind::Picture:
@@ -175,15 +168,14 @@ bool SurfaceTarget::drawCall(const DrawCall& call, const SDL_Rect& clip, bool un
                 case Coverage::Opaque:
                     return copy(picture.plain(), source, target, visible);
                 case Coverage::SeeThrough:
-                    return blit(picture.runLengthEncoded(), source, target, visible, false);
+                    return blit(picture.runLengthEncoded(), source, target);
                 default:
-                    return blit(picture.plain(), source, target, visible, false);
+                    return blit(picture.plain(), source, target);
             }
         }
         // A faded picture over the whole of a cleared frame: the same blend every frame, made once.
         if (coverage == Coverage::Opaque && coversEverything && untouchedSinceClear) {
-            return copy(picture.over(pendingClear.active() ? pendingClear.color() : clearColor, alpha),
-                        source, target, visible);
+            return copy(picture.over(clearColor, alpha), source, target, visible);
         }
     }
 
@@ -197,7 +189,7 @@ bool SurfaceTarget::drawCall(const DrawCall& call, const SDL_Rect& clip, bool un
                            static_cast<Uint8>(color));
     SDL_SetSurfaceAlphaMod(pixels, alpha);
     SDL_SetSurfaceBlendMode(pixels, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    const bool drawn = blit(pixels, source, target, visible, false);
+    const bool drawn = blit(pixels, source, target);
     SDL_SetSurfaceColorMod(pixels, 255, 255, 255);
     SDL_SetSurfaceAlphaMod(pixels, 255);
     SDL_SetSurfaceBlendMode(pixels, mode);
@@ -217,18 +209,15 @@ bool SurfaceTarget::draw(DevicePicture& picture, const SDL_Rect& source, SDL_FPo
     call.blend = blend;
     const SDL_Rect whole{0, 0, canvas->w, canvas->h};
     if (!SDL_IntersectRect(&call.target, &whole, &call.visible)) call.visible = SDL_Rect{0, 0, 0, 0};
-    if (!window || drawnAsCalled) {
-        if (window) calls.push_back(call);
-        if (call.visible.w <= 0) return true;
-        return drawCall(call, whole, pendingClear.untouched());
-    }
+    if (drawnAsCalled) calls.push_back(call);
     if (call.visible.w <= 0) return true;
-    // Kept to be drawn at the present. What the draw would write and whether it can is known now.
+    // What the draw would write and whether it can is known now, though it is drawn at the present.
     const auto alpha = static_cast<Uint8>(color >> 24);
     const bool writes = !(blend && (color & 0x00FFFFFFu) == 0x00FFFFFFu &&
                           (alpha == 0 || picture.coverage() == DevicePicture::Coverage::Invisible));
     call.untouchedSinceClear = clearUntouched;
     if (writes) clearUntouched = false;
+    if (drawnAsCalled) return drawCall(call, whole, call.untouchedSinceClear);
     calls.push_back(call);
     return !writes || picture.plain() != nullptr;
 }
@@ -239,11 +228,44 @@ bool SurfaceTarget::keeps(const DevicePicture& picture) const {
                        [&](const DrawCall& call) { return call.picture == &picture; });
 }
 
+bool SurfaceTarget::copiesOpaque(const DrawCall& call) {
+    if (call.kind != DrawCall::Kind::Picture || !call.blend || (call.color & 0x00FFFFFFu) != 0x00FFFFFFu ||
+        call.visible.w <= 0 || call.picture->coverage() != DevicePicture::Coverage::Opaque) {
+        return false;
+    }
+    const auto alpha = static_cast<Uint8>(call.color >> 24);
+    if (alpha == 255) return true;
+    const SDL_Rect whole{0, 0, canvas->w, canvas->h};
+    return alpha > 0 && call.untouchedSinceClear && SDL_RectEquals(&call.visible, &whole) &&
+           call.picture->over(clearColor, alpha) != nullptr;
+}
+
 void SurfaceTarget::drawKeptCalls() {
     if (drawnAsCalled || !canvas) return;
     drawnAsCalled = true;
     const SDL_Rect whole{0, 0, canvas->w, canvas->h};
-    for (const DrawCall& call : calls) drawCall(call, whole, pendingClear.untouched());
+    // What comes before the frame's last clear of the whole of it is hidden by it, and the clear itself is
+    // needed only where no opaque copy after it covers the frame.
+    auto first = calls.begin();
+    bool cleared = false;
+    for (auto at = calls.begin(); at != calls.end(); ++at) {
+        if (at->kind == DrawCall::Kind::Clear) {
+            first = at;
+            cleared = true;
+        }
+    }
+    beforeWriting(cleared);
+    if (cleared) {
+        clearColor = first->color;
+        cover.reset();
+        for (auto at = first + 1; at != calls.end(); ++at) {
+            if (copiesOpaque(*at)) cover.add(at->visible);
+        }
+        for (const SDL_Rect& gap : cover.uncovered(canvas->w, canvas->h))
+            SDL_FillRect(canvas.get(), &gap, clearColor);
+        ++first;
+    }
+    for (auto at = first; at != calls.end(); ++at) drawCall(*at, whole, at->untouchedSinceClear);
 }
 
 void SurfaceTarget::drawCalls(const SDL_Rect& clip) {
@@ -261,10 +283,8 @@ void SurfaceTarget::present(const SDL_Rect* destination) {
         showInWindow(destination);
         return;
     }
-    if (pendingClear.active()) {
-        beforeWriting(SDL_Rect{0, 0, 0, 0}, false);
-        pendingClear.finish(*canvas);
-    }
+    drawKeptCalls();
+    finishFrame();
     showingDrawnBuffer = true;
     HeadlessDisplay& display = headlessDisplay();
     display.destination =
@@ -279,10 +299,6 @@ void SurfaceTarget::present(const SDL_Rect* destination) {
 }
 
 void SurfaceTarget::finishFrame() {
-    if (pendingClear.active()) {
-        beforeWriting(SDL_Rect{0, 0, 0, 0}, false);
-        pendingClear.finish(*canvas);
-    }
     shownCalls.swap(calls);
     calls.clear();
     drawnAsCalled = false;

@@ -1,14 +1,15 @@
 // Drawing by blitting SDL surfaces straight into the back buffer's pixels: headless mode, and a window whose
 // only renderer would be a software rasteriser, where SDL's renderer costs several times the blits.
 //
-// In a window the calls of a frame are kept and drawn at its present, only where they differ from the last
-// frame's, and only that goes to the window: a menu that redraws itself unchanged costs almost nothing.
+// The calls of a frame are kept and drawn at its present: the frame's clear is then done only where no opaque
+// copy of the whole frame covers it. In a window they are drawn only where they differ from the last frame's,
+// and only that goes to the window: a menu that redraws itself unchanged costs almost nothing.
 #pragma once
 
 #include <vector>
 
-#include "d3d9_pending_clear.h"
 #include "d3d9_render_target.h"
+#include "frame_cover.h"
 #include "frame_damage.h"
 #include "frame_pixels.h"
 #include "nearest_scale.h"
@@ -40,17 +41,19 @@ private:
     using Pixels = FramePixels;
     SurfaceTarget(SDL_Window* window, Uint32 windowId);
     bool allocate(int width, int height);
-    // Called before `area` of the back buffer changes. The presented frame stays readable: drawing moves to
-    // the other buffer, carrying the frame over unless it is cleared or covered anyway.
-    void beforeWriting(const SDL_Rect& area, bool opaqueOverArea);
-    bool blit(SDL_Surface* pixels, const SDL_Rect& source, SDL_Rect target, const SDL_Rect& visible,
-              bool opaqueOverArea);
+    // Called before the back buffer changes. The presented frame stays readable: drawing moves to the other
+    // buffer, carrying the frame over unless the whole of it is written anyway.
+    void beforeWriting(bool wholeFrameWritten);
+    bool blit(SDL_Surface* pixels, const SDL_Rect& source, SDL_Rect target);
     // Opaque pixels, copied row by row: SDL's plain copy streams past the cache, and the blends after it
     // would read the frame back from memory.
     bool copy(const SDL_Surface* pixels, const SDL_Rect& source, const SDL_Rect& target,
               const SDL_Rect& visible);
-    // One call, drawn where it meets `clip`; whole, a frame's clear is left to `pendingClear`.
+    // One call, drawn where it meets `clip`.
     bool drawCall(const DrawCall& call, const SDL_Rect& clip, bool untouchedSinceClear);
+    // A picture call that writes every pixel of its visible part opaque, the frame's clear being
+    // `clearColor`.
+    bool copiesOpaque(const DrawCall& call);
     void drawCalls(const SDL_Rect& clip);
     void showInWindow(const SDL_Rect* destination);
     void finishFrame();
@@ -61,9 +64,9 @@ private:
     int drawing = 0;
     SurfacePtr canvas;  // over buffers[drawing]; one surface, so SDL keeps each picture's blit mapping
     bool showingDrawnBuffer = false;
-    PendingClear pendingClear;
+    FrameCover cover;
 
-    // A window's frame: this frame's calls and the last frame's, whose pixels the canvas holds.
+    // This frame's calls and, in a window, the last frame's, whose pixels the canvas holds.
     std::vector<DrawCall> calls;
     std::vector<DrawCall> shownCalls;
     bool drawnAsCalled = false;  // this frame's calls are drawn as they come
@@ -73,8 +76,8 @@ private:
     int shownScreenWidth = 0;
     int shownScreenHeight = 0;
     NearestScale scale;
-    bool clearUntouched = false;   // while kept: nothing written since the frame's clear
-    std::uint32_t clearColor = 0;  // while drawn clipped: the frame's clear
+    bool clearUntouched = false;   // nothing written since the frame's clear
+    std::uint32_t clearColor = 0;  // while drawn: the frame's clear
 };
 
 }  // namespace compat::detail

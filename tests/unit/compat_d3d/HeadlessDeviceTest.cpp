@@ -391,3 +391,46 @@ TEST_F(HeadlessFrames, PictureIsReadWhenDrawnAndAgainAfterAWhileUndrawn) {
     ASSERT_EQ(changing->GetLevelDesc(0, &desc), D3D_OK);
     EXPECT_EQ(desc.Width, 8u);
 }
+
+// A frame is drawn whole when it is presented, as it was asked for: a picture released after its draw is
+// still in it, a clear of the whole frame hides what was drawn before it, a see-through picture under an
+// opaque one drawn after it is hidden there and shows beside it, a picture over the opaque one shows over
+// it, and a cleared rectangle goes over what was drawn before it and under what comes after.
+TEST_F(HeadlessFrames, FrameIsDrawnInTheOrderAskedWhenPresented) {
+    const std::uint32_t grey = headless::argb(96, 96, 96);
+    const std::uint32_t red = headless::argb(200, 0, 0);
+    const std::uint32_t green = headless::argb(0, 200, 0);
+    IDirect3DTexture9* opaque =
+        picture("green.bmp", 20, 20, [](int, int) { return headless::argb(0, 200, 0); });
+    IDirect3DTexture9* keyed = picture("keyed.bmp", 40, 10, [](int x, int) {
+        return x % 2 ? headless::argb(96, 128, 224) : headless::argb(200, 0, 0);
+    });
+    headless::writeBmp(scratch.path() / "gone.bmp", 10, 10,
+                       [](int, int) { return headless::argb(0, 0, 200); });
+    IDirect3DTexture9* gone = loadPicture(L"gone.bmp", key);
+    ASSERT_NE(gone, nullptr);
+
+    draw(keyed, 500, 500);
+    clear(grey);
+    draw(gone, 300, 300);
+    gone->Release();
+    draw(keyed, 0, 5);
+    draw(opaque, 0, 0);
+    draw(keyed, 10, 0);
+    const D3DRECT strip{0, 18, 1024, 19};
+    ASSERT_EQ(device->Clear(1, &strip, D3DCLEAR_TARGET, headless::argb(1, 2, 3), 1.0f, 0), D3D_OK);
+    draw(keyed, 30, 14);
+    present();
+
+    EXPECT_EQ(at(305, 305), headless::argb(0, 0, 200)) << "released after its draw";
+    EXPECT_EQ(at(500, 500), grey) << "drawn before the clear";
+    EXPECT_EQ(at(2, 6), green) << "under the opaque picture drawn after it";
+    EXPECT_EQ(at(22, 6), red) << "beside it";
+    EXPECT_EQ(at(23, 6), grey);
+    EXPECT_EQ(at(10, 2), red) << "over the opaque picture";
+    EXPECT_EQ(at(11, 2), green);
+    EXPECT_EQ(at(5, 18), headless::argb(1, 2, 3)) << "a cleared rectangle over the opaque picture";
+    EXPECT_EQ(at(5, 17), green);
+    EXPECT_EQ(at(30, 18), red) << "drawn after the cleared rectangle";
+    EXPECT_EQ(at(31, 18), headless::argb(1, 2, 3));
+}
