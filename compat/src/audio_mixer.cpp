@@ -29,19 +29,32 @@ std::int32_t frameValue(const SoundData& data, std::uint32_t frame) {
     return (sample(at) + sample(at + 2)) / 2;
 }
 
+// A voice's data end and its step per sample of the mix, in frames of the data, 32.32 fixed point.
+std::uint64_t endOf(const Voice& voice) {
+    return static_cast<std::uint64_t>(voice.data->frames()) << 32;
+}
+std::uint64_t stepOf(const Voice& voice) {
+    return (static_cast<std::uint64_t>(voice.data->rate) << 32) / AudioMixer::kRate;
+}
+
+// At or past the end of its data a one-shot stops and goes back to its start (false), and a loop goes round.
+bool goesOn(Voice& voice, std::uint64_t end) {
+    if (voice.position < end) return true;
+    if (!voice.looping || end == 0) {
+        voice.playing = false;
+        voice.position = 0;
+        return false;
+    }
+    voice.position %= end;
+    return true;
+}
+
 void mixVoice(Voice& voice, std::int32_t* sum, std::size_t count) {
     const SoundData& data = *voice.data;
-    const std::uint64_t end = static_cast<std::uint64_t>(data.frames()) << 32;
-    const std::uint64_t step = (static_cast<std::uint64_t>(data.rate) << 32) / AudioMixer::kRate;
+    const std::uint64_t end = endOf(voice);
+    const std::uint64_t step = stepOf(voice);
     for (std::size_t i = 0; i < count; ++i) {
-        if (voice.position >= end) {
-            if (!voice.looping || end == 0) {
-                voice.playing = false;
-                voice.position = 0;
-                return;
-            }
-            voice.position %= end;
-        }
+        if (!goesOn(voice, end)) return;
         const auto frame = static_cast<std::uint32_t>(voice.position >> 32);
         sum[i] += static_cast<std::int32_t>(
             (static_cast<std::int64_t>(frameValue(data, frame)) * voice.gain) >> 16);
@@ -49,7 +62,26 @@ void mixVoice(Voice& voice, std::int32_t* sum, std::size_t count) {
     }
 }
 
+// The voice as mixVoice leaves it after `count` samples, by whole stretches up to its end.
+void advanceVoice(Voice& voice, std::uint64_t count) {
+    const std::uint64_t end = endOf(voice);
+    const std::uint64_t step = stepOf(voice);
+    while (count > 0) {
+        if (!goesOn(voice, end) || step == 0) return;  // a step of 0 never moves
+        const std::uint64_t samplesToEnd = (end - voice.position + step - 1) / step;
+        const std::uint64_t samples = std::min(count, samplesToEnd);
+        voice.position += samples * step;
+        count -= samples;
+    }
+}
+
 }  // namespace
+
+void AudioMixer::advance(std::uint64_t count) {
+    std::lock_guard lock(mutex);
+    for (const std::shared_ptr<Voice>& voice : voices)
+        if (voice->playing) advanceVoice(*voice, count);
+}
 
 void AudioMixer::render(std::int16_t* out, std::size_t count) {
     std::lock_guard lock(mutex);

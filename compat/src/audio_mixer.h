@@ -42,6 +42,9 @@ public:
     // Mixes the next `count` samples of every playing voice into `out` (overwritten), moving them on;
     // a voice that is not looping stops at its end and goes back to its start.
     void render(std::int16_t* out, std::size_t count);
+    // Moves every playing voice on by `count` samples exactly as `render` would, mixing nothing: for time
+    // that nobody hears.
+    void advance(std::uint64_t count);
 
     // The volume in hundredths of a decibel (-10000 .. 0) as a 16.16 gain.
     static std::int32_t gainOf(long hundredthsOfDb);

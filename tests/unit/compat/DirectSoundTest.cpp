@@ -245,6 +245,43 @@ TEST_F(DirectSound, RefusesWhatTheDocumentationRefuses) {
     EXPECT_EQ(static_cast<std::uint8_t*>(first) - static_cast<std::uint8_t*>(second), 60);
 }
 
+// Time that nobody hears moves the buffers on as mixing it would: one-shots end when they would have ended,
+// and loops and buffers at other rates, heard from some moment on, sound from there as they do when every
+// sample has been mixed.
+TEST_F(DirectSound, UnheardTimeMovesTheBuffersAsMixingWould) {
+    std::vector<std::int16_t> ramp(440);
+    for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<std::int16_t>(i * 7 - 1500);
+    const auto run = [&](bool heardThroughout) {
+        std::vector<DWORD> statuses;
+        IDirectSoundBuffer* once = buffer(ramp);
+        IDirectSoundBuffer* loop = buffer(ramp, pcm16(2, 11025));
+        IDirectSoundBuffer* fast = buffer(ramp, pcm16(1, 44100));
+        IDirectSoundBuffer* odd = buffer(ramp, pcm16(1, 8000));
+        captureSound(heardThroughout);
+        once->Play(0, 0, 0);
+        loop->Play(0, 0, DSBPLAY_LOOPING);
+        odd->Play(0, 0, DSBPLAY_LOOPING);
+        for (const std::uint32_t millis : {3u, 7u, 11u, 1u, 19u, 250u}) {
+            advanceClock(millis);
+            statuses.push_back(status(once));
+            if (millis == 11u) fast->Play(0, 0, DSBPLAY_LOOPING);
+        }
+        const std::size_t from = capturedSound().size();
+        captureSound(true);
+        once->Play(0, 0, 0);
+        advanceClock(45);
+        statuses.push_back(status(once));
+        for (IDirectSoundBuffer* b : {once, loop, fast, odd}) b->Stop();
+        return std::pair(statuses, heard(from));
+    };
+    const auto mixedThroughout = run(true);
+    advanceClock(4);  // 340 ms in all: 7,497 samples, so that the second run's samples fall as the first's
+    const auto heardLate = run(false);
+    EXPECT_EQ(heardLate.first, mixedThroughout.first);
+    ASSERT_EQ(heardLate.second.size(), mixedThroughout.second.size());
+    EXPECT_EQ(heardLate.second, mixedThroughout.second);
+}
+
 TEST(DirectSoundWithoutDevice, CreationFailsWithNoDriverAndGivesNoObject) {
     compat::setHostMode(compat::HostMode::Headless);
     resetAll();

@@ -30,12 +30,18 @@ public:
     void catchUp() override {
         const std::uint64_t elapsed = testing::clockMillis() - startMillis;  // wraps as the clock does
         const std::uint64_t due = elapsed * AudioMixer::kRate / 1000;
+        if (!*capturing) {
+            // Nobody hears it: the voices move on as mixing would move them, and nothing is mixed.
+            if (mixed < due) mixer.advance(due - mixed);
+            mixed = std::max(mixed, due);
+            return;
+        }
         // In blocks, so that a long stretch of virtual time never needs a long buffer.
         while (mixed < due) {
             block.resize(static_cast<std::size_t>(std::min<std::uint64_t>(due - mixed, kBlockSamples)));
             mixer.render(block.data(), block.size());
             mixed += block.size();
-            if (*capturing) captured->insert(captured->end(), block.begin(), block.end());
+            captured->insert(captured->end(), block.begin(), block.end());
         }
     }
 
