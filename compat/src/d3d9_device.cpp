@@ -127,7 +127,7 @@ HRESULT Device::Reset(D3DPRESENT_PARAMETERS* newParameters) {
     returnFreeHeapPages();
     fitPictureToWindow();
     samplerStates.clear();  // a reset brings every state back to its default
-    firstSamplerFilters = {};
+    firstFilters = defaultFilters;
     resetPending = false;
     backend().deviceWasReset(true);
     return D3D_OK;
@@ -219,37 +219,36 @@ HRESULT Device::drawPicture(DevicePicture& picture, const SDL_Rect& source, SDL_
 
 namespace {
 
-// The slot of a filter of the first sampler, none for any other state.
-std::optional<std::size_t> firstSamplerFilter(DWORD sampler, D3DSAMPLERSTATETYPE type) {
-    if (sampler != 0) return std::nullopt;
+// The first sampler's filter of that type, none for any other state.
+using FilterField = unsigned testing::SamplerFilters::*;
+FilterField firstSamplerFilter(DWORD sampler, D3DSAMPLERSTATETYPE type) {
+    if (sampler != 0) return nullptr;
     switch (type) {
-        case D3DSAMP_MAGFILTER:
-            return 0;
         case D3DSAMP_MINFILTER:
-            return 1;
+            return &testing::SamplerFilters::min;
+        case D3DSAMP_MAGFILTER:
+            return &testing::SamplerFilters::mag;
         case D3DSAMP_MIPFILTER:
-            return 2;
+            return &testing::SamplerFilters::mip;
         default:
-            return std::nullopt;
+            return nullptr;
     }
 }
 
 }  // namespace
 
 HRESULT Device::SetSamplerState(DWORD sampler, D3DSAMPLERSTATETYPE type, DWORD value) {
-    if (const auto slot = firstSamplerFilter(sampler, type))
-        firstSamplerFilters[*slot] = value;
+    if (const FilterField filter = firstSamplerFilter(sampler, type))
+        firstFilters.*filter = static_cast<unsigned>(value);
     else
         samplerStates[{sampler, type}] = value;
     return D3D_OK;
 }
 
 DWORD Device::samplerState(DWORD sampler, D3DSAMPLERSTATETYPE type) const {
-    if (const auto slot = firstSamplerFilter(sampler, type)) {
-        if (firstSamplerFilters[*slot]) return *firstSamplerFilters[*slot];
-    } else if (const auto found = samplerStates.find({sampler, type}); found != samplerStates.end()) {
+    if (const FilterField filter = firstSamplerFilter(sampler, type)) return firstFilters.*filter;
+    if (const auto found = samplerStates.find({sampler, type}); found != samplerStates.end())
         return found->second;
-    }
     return type == D3DSAMP_MIPFILTER ? D3DTEXF_NONE : D3DTEXF_POINT;
 }
 

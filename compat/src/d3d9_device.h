@@ -1,12 +1,11 @@
 // The Direct3D device: its back buffer, the frame's clear, scene and present, and reset.
 #pragma once
 
+#include <compat/testing.h>
 #include <d3d9.h>
 
-#include <array>
 #include <map>
 #include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -35,6 +34,8 @@ public:
     HRESULT WINAPI SetSamplerState(DWORD sampler, D3DSAMPLERSTATETYPE type, DWORD value) override;
     // Direct3D's defaults until set: point for the min and mag filters, none for the mip filter.
     DWORD samplerState(DWORD sampler, D3DSAMPLERSTATETYPE type) const;
+    // The first sampler's min, mag and mip filters, as the sprite batch reports them at each draw.
+    const testing::SamplerFilters& firstSamplerFilters() const { return firstFilters; }
 
     // Whether the target still exists: false once SDL has destroyed the window.
     bool rendererAlive() const { return target->alive(); }
@@ -61,7 +62,8 @@ private:
     unsigned generation = 0;
     std::map<std::pair<DWORD, D3DSAMPLERSTATETYPE>, DWORD> samplerStates;
     // The first sampler's filters, read at every sprite draw, kept apart from the map.
-    std::array<std::optional<DWORD>, 3> firstSamplerFilters;
+    static constexpr testing::SamplerFilters defaultFilters{D3DTEXF_POINT, D3DTEXF_POINT, D3DTEXF_NONE};
+    testing::SamplerFilters firstFilters = defaultFilters;
     // Pictures not drawn for a while give their pixels back (those that can decode them again): the menus'
     // full-screen pictures are not held through play.
     void dropPicturesNotDrawn();

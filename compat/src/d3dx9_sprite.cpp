@@ -57,9 +57,7 @@ public:
             x -= center->x;
             y -= center->y;
         }
-        headlessDisplay().filtersAtLastDraw = {device->samplerState(0, D3DSAMP_MINFILTER),
-                                               device->samplerState(0, D3DSAMP_MAGFILTER),
-                                               device->samplerState(0, D3DSAMP_MIPFILTER)};
+        headlessDisplay().filtersAtLastDraw = device->firstSamplerFilters();
         return device->drawPicture(picture.picture(), source, SDL_FPoint{x, y}, color,
                                    (beginFlags & D3DXSPRITE_ALPHABLEND) != 0);
     }
