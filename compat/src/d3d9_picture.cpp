@@ -114,8 +114,7 @@ void DevicePicture::adopt(SurfacePtr decodedPixels) {
                             kind == Coverage::Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
-bool DevicePicture::decoded() {
-    if (pixels) return true;
+bool DevicePicture::decodeNow() {
     if (!source || unreadable) return false;
     SurfacePtr read = source();
     if (!read || read->w != pictureWidth || read->h != pictureHeight) {
@@ -134,14 +133,6 @@ void DevicePicture::dropPixels() {
     encoded.reset();  // shares the pixels' memory
     composed.reset();
     pixels.reset();
-}
-
-DevicePicture::Coverage DevicePicture::coverage() {
-    return decoded() ? kind : Coverage::Invisible;
-}
-
-SDL_Surface* DevicePicture::plain() {
-    return decoded() ? pixels.get() : nullptr;
 }
 
 SDL_Surface* DevicePicture::runLengthEncoded() {

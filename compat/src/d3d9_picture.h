@@ -38,11 +38,11 @@ public:
     int height() const { return pictureHeight; }
     // Invisible: every alpha 0 (or pixels that cannot be read); see-through: alpha 0 or 255 only; opaque:
     // every alpha 255.
-    Coverage coverage();
+    Coverage coverage() { return decoded() ? kind : Coverage::Invisible; }
 
     // The pixels as they are, for SDL's general blits (colour modulation, no blending); null when they
     // cannot be read.
-    SDL_Surface* plain();
+    SDL_Surface* plain() { return decoded() ? pixels.get() : nullptr; }
     // The same pixels, run-length encoded on their first blit: see-through runs are skipped, opaque runs
     // copied. For pictures with see-through parts.
     SDL_Surface* runLengthEncoded();
@@ -69,7 +69,8 @@ public:
 
 private:
     // False when there are no pixels and none can be decoded.
-    bool decoded();
+    bool decoded() { return pixels || decodeNow(); }
+    bool decodeNow();
     void adopt(SurfacePtr decodedPixels);
 
     std::uint64_t serialNumber;

@@ -152,8 +152,8 @@ bool SurfaceTarget::drawCall(const DrawCall& call, const SDL_Rect& clip, bool un
     DevicePicture& picture = *call.picture;
     const SDL_Rect& source = call.source;
     const SDL_Rect& target = call.target;
-    SDL_Rect visible{};
-    if (!SDL_IntersectRect(&call.visible, &clip, &visible)) return true;
+    SDL_Rect visible = call.visible;
+    if (!SDL_RectEquals(&clip, &whole) && !SDL_IntersectRect(&call.visible, &clip, &visible)) return true;
     const bool coversEverything = SDL_RectEquals(&call.visible, &whole) == SDL_TRUE;
     const std::uint32_t color = call.color;
     const bool blend = call.blend;
