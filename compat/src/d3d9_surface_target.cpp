@@ -9,8 +9,12 @@
 namespace compat::detail {
 namespace {
 
-// Kept through resets: each target takes itself out when it is destroyed.
-std::vector<SurfaceTarget*> targets;
+// Each target takes itself out when it is destroyed. Never destroyed itself: pictures held by other static
+// objects may die after it.
+std::vector<SurfaceTarget*>& liveTargets() {
+    static auto* targets = new std::vector<SurfaceTarget*>;  // Kept through resets: see above.
+    return *targets;
+}
 // Kept through resets: a target only compares it with the count it saw at its last present.
 unsigned repaintRequests = 0;
 
@@ -24,7 +28,7 @@ bool takesFramePixels(const SDL_PixelFormat& format) {
 }  // namespace
 
 void RenderTarget::pictureGone(const DevicePicture& picture) {
-    for (SurfaceTarget* target : targets) {
+    for (SurfaceTarget* target : liveTargets()) {
         if (target->keeps(picture)) target->drawKeptCalls();
     }
 }
@@ -34,11 +38,11 @@ void RenderTarget::repaintWindows() {
 }
 
 SurfaceTarget::SurfaceTarget(SDL_Window* window, Uint32 windowId) : window(window), windowId(windowId) {
-    targets.push_back(this);
+    liveTargets().push_back(this);
 }
 
 SurfaceTarget::~SurfaceTarget() {
-    std::erase(targets, this);
+    std::erase(liveTargets(), this);
 }
 
 std::shared_ptr<SurfaceTarget> SurfaceTarget::create(SDL_Window* window, int width, int height) {
