@@ -14,7 +14,9 @@ game=$root/build/release/game
 bench=$root/build/release/bench
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-printf '1 stop\n' >"$work/one-pass.txt"
+# The one pass subtracted writes a dump and a shot as the scripts' last pass does: the limit's timing leaves
+# out writing its frame, and a 3 MiB shot and a dump take about 10 ms, 0.01 ms a frame.
+printf '1 dump one-pass.json\n1 shot one-pass.bmp\n1 stop\n' >"$work/one-pass.txt"
 # The memory line is printed once the first frame has been presented; the launcher times its arrival.
 printf '1 memory\n1 stop\n' >"$work/first-frame.txt"
 
