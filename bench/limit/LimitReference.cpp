@@ -125,7 +125,7 @@ SDL_Surface* composedOver(Picture& picture, std::uint32_t background, Uint8 alph
 
 // Draws every frame of `ops`, keeping frame `wantedFrame` in `kept`; the number of frames drawn. Apart from
 // main so that a profiler can count its instructions alone.
-[[gnu::noinline]] long drawFrames(std::map<std::uint32_t, Picture>& pictures, const std::vector<Op>& ops,
+[[gnu::noinline]] long drawFrames(std::vector<Picture>& pictures, const std::vector<Op>& ops,
                                   long wantedFrame, SDL_Surface* frame, SDL_Surface* kept) {
     const SDL_Rect whole{0, 0, frame->w, frame->h};
     std::vector<SDL_Rect> opaqueAreas;
@@ -206,7 +206,7 @@ int main(int argc, char** argv) {
     }
     const std::string game = argv[1], record = argv[2];
     const long wantedFrame = std::stol(argv[3]);
-    std::map<std::uint32_t, Picture> pictures;
+    std::vector<Picture> pictures;  // by id: no lookup while drawing
     std::vector<Op> ops;
     std::ifstream in(record + "/draws.txt");
     for (std::string line; std::getline(in, line);) {
@@ -218,6 +218,7 @@ int main(int argc, char** argv) {
             std::string from, file, keyWord;
             std::uint32_t key = 0;
             words >> id >> from >> file;
+            if (id >= pictures.size()) pictures.resize(id + 1);
             Picture& picture = pictures[id];
             if (from == "file") {
                 words >> keyWord >> std::hex >> key;
@@ -240,6 +241,10 @@ int main(int argc, char** argv) {
             words >> op.picture >> op.source.x >> op.source.y >> op.source.w >> op.source.h >> op.x >> op.y >>
                 std::hex >> op.color >> std::dec >> blend;
             op.blend = blend != 0;
+            if (op.picture >= pictures.size() || !pictures[op.picture].pixels) {
+                std::fprintf(stderr, "a draw of picture %u, which no line names\n", op.picture);
+                return 1;
+            }
             ops.push_back(op);
         } else if (kind == "present") {
             ops.push_back(Op{Op::Present});
