@@ -20,21 +20,15 @@ Recorder& recorder() {
 
 }  // namespace
 
-bool recordingDrawing() {
-    return static_cast<bool>(recorder().onDraw);
-}
-
-void recordClear(std::uint32_t color) {
-    if (!recordingDrawing()) return;
+void recordClearNow(std::uint32_t color) {
     testing::RecordedDraw call;
     call.kind = testing::RecordedDraw::Kind::Clear;
     call.color = color;
     recorder().onDraw(call);
 }
 
-void recordDraw(DevicePicture& picture, const SDL_Rect& source, SDL_FPoint at, std::uint32_t color,
-                bool blend) {
-    if (!recordingDrawing()) return;
+void recordDrawNow(DevicePicture& picture, const SDL_Rect& source, SDL_FPoint at, std::uint32_t color,
+                   bool blend) {
     Recorder& record = recorder();
     if (picture.recordId == 0) {
         picture.recordId = ++record.pictures;
@@ -67,8 +61,7 @@ void recordDraw(DevicePicture& picture, const SDL_Rect& source, SDL_FPoint at, s
     record.onDraw(call);
 }
 
-void recordPresent() {
-    if (!recordingDrawing()) return;
+void recordPresentNow() {
     testing::RecordedDraw call;
     call.kind = testing::RecordedDraw::Kind::Present;
     recorder().onDraw(call);
@@ -82,6 +75,7 @@ void recordDrawing(std::function<void(const RecordedPicture&)> onPicture,
                    std::function<void(const RecordedDraw&)> onDraw) {
     detail::recorder().onPicture = std::move(onPicture);
     detail::recorder().onDraw = std::move(onDraw);
+    detail::drawingRecorded = static_cast<bool>(detail::recorder().onDraw);
 }
 
 }  // namespace testing
