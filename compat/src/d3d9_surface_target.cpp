@@ -25,6 +25,17 @@ bool takesFramePixels(const SDL_PixelFormat& format) {
            format.Bmask == 0x000000FFu;
 }
 
+// The part of `area` inside a `width` x `height` frame, empty when none: SDL_IntersectRect's answer without
+// a call into SDL at every draw.
+SDL_Rect insideFrame(const SDL_Rect& area, int width, int height) {
+    const int left = std::max(area.x, 0);
+    const int top = std::max(area.y, 0);
+    const int right = std::min(area.x + area.w, width);
+    const int bottom = std::min(area.y + area.h, height);
+    if (right <= left || bottom <= top) return SDL_Rect{0, 0, 0, 0};
+    return SDL_Rect{left, top, right - left, bottom - top};
+}
+
 }  // namespace
 
 void RenderTarget::pictureGone(const DevicePicture& picture) {
@@ -212,7 +223,7 @@ bool SurfaceTarget::draw(DevicePicture& picture, const SDL_Rect& source, SDL_FPo
     call.color = color;
     call.blend = blend;
     const SDL_Rect whole{0, 0, canvas->w, canvas->h};
-    if (!SDL_IntersectRect(&call.target, &whole, &call.visible)) call.visible = SDL_Rect{0, 0, 0, 0};
+    call.visible = insideFrame(call.target, canvas->w, canvas->h);
     if (drawnAsCalled) calls.push_back(call);
     if (call.visible.w <= 0) return true;
     // What the draw would write and whether it can is known now, though it is drawn at the present.
