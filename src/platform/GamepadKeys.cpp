@@ -58,6 +58,7 @@ int GamepadKeys::keyFor(Control control, bool onMenu) {
 }
 
 void GamepadKeys::update(const XINPUT_GAMEPAD* pad, bool onMenu) {
+    anyHeld = false;
     for (int i = 0; i < controlCount; ++i) {
         const auto control = static_cast<Control>(i);
         Held& held = controls[static_cast<std::size_t>(i)];
@@ -65,10 +66,12 @@ void GamepadKeys::update(const XINPUT_GAMEPAD* pad, bool onMenu) {
         if (down && !held.down) held.key = keyFor(control, onMenu);
         if (!down) held.key = 0;
         held.down = down;
+        anyHeld = anyHeld || down;
     }
 }
 
 bool GamepadKeys::holds(int virtualKey) const {
+    if (!anyHeld) return false;  // asked for every key at every poll, mostly with no pad at all
     for (const Held& held : controls)
         if (held.down && held.key == virtualKey) return true;
     return false;

@@ -39,4 +39,5 @@ private:
         int key = 0;
     };
     std::array<Held, controlCount> controls{};
+    bool anyHeld = false;
 };
