@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "backend.h"
@@ -26,6 +28,19 @@ struct DrawnLine {
     std::unique_ptr<DevicePicture> picture;
     int width = 0;
     int height = 0;
+};
+
+// Kept lines are found by a view of their text and their colour, so that drawing one allocates nothing.
+using LineKey = std::pair<std::wstring, D3DCOLOR>;
+using LineView = std::pair<std::wstring_view, D3DCOLOR>;
+struct LineOrder {
+    using is_transparent = void;
+    static LineView view(const LineKey& key) { return {key.first, key.second}; }
+    static LineView view(const LineView& key) { return key; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        return view(a) < view(b);
+    }
 };
 
 // The largest point size whose line height is at most the cell height, as a GDI font of that height.
@@ -54,8 +69,11 @@ public:
                          D3DCOLOR color) override {
         if (!text || !rect || (format & ~understoodFormat)) return 0;
         if (backend().callFails(testing::FailingCall::DrawText)) return -1;
-        std::wstring all =
-            count < 0 ? std::wstring(text) : std::wstring(text, static_cast<std::size_t>(count));
+        std::wstring& all = textBuffer;
+        if (count < 0)
+            all.assign(text);
+        else
+            all.assign(text, static_cast<std::size_t>(count));
         if (format & singleLine) std::replace(all.begin(), all.end(), L'\n', L' ');
         if (!device->rendererAlive()) {
             forgetDrawnLines();
@@ -70,7 +88,8 @@ public:
         while (start <= all.size()) {
             std::size_t end = all.find(L'\n', start);
             if (end == std::wstring::npos) end = all.size();
-            drawLine(all.substr(start, end - start), rect->left, y, *rect, !(format & noClip), color);
+            drawLine(std::wstring_view(all).substr(start, end - start), rect->left, y, *rect,
+                     !(format & noClip), color);
             y += lineSkip;
             ++lines;
             start = end + 1;
@@ -85,7 +104,7 @@ public:
     HRESULT WINAPI OnResetDevice() override { return D3D_OK; }
 
 private:
-    void drawLine(const std::wstring& line, int x, int y, const RECT& clip, bool clipped, D3DCOLOR color) {
+    void drawLine(std::wstring_view line, int x, int y, const RECT& clip, bool clipped, D3DCOLOR color) {
         if (line.empty()) return;
         const DrawnLine* drawn = lineTexture(line, color);
         if (!drawn) return;
@@ -106,14 +125,15 @@ private:
     }
 
     // The score line changes rarely: its picture is kept until the text or the colour changes.
-    const DrawnLine* lineTexture(const std::wstring& line, D3DCOLOR color) {
-        auto key = std::make_pair(line, color & 0x00FFFFFF);
-        if (auto found = drawnLines.find(key); found != drawnLines.end()) return &found->second;
+    const DrawnLine* lineTexture(std::wstring_view line, D3DCOLOR color) {
+        if (auto found = drawnLines.find(LineView{line, color & 0x00FFFFFF}); found != drawnLines.end())
+            return &found->second;
         if (drawnLines.size() >= 32) dropDrawnLines();
 
         const SDL_Color ink{static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
                             static_cast<Uint8>(color), 255};
-        SurfacePtr rendered(TTF_RenderUTF8_Blended(font, toUtf8(line.c_str()).c_str(), ink));
+        LineKey key{std::wstring(line), color & 0x00FFFFFF};
+        SurfacePtr rendered(TTF_RenderUTF8_Blended(font, toUtf8(key.first.c_str()).c_str(), ink));
         if (!rendered) return nullptr;
         SurfacePtr pixels(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0));
         if (!pixels) return nullptr;
@@ -135,7 +155,8 @@ private:
 
     ComRef<Device> device;
     TTF_Font* font;
-    std::map<std::pair<std::wstring, D3DCOLOR>, DrawnLine> drawnLines;
+    std::map<LineKey, DrawnLine, LineOrder> drawnLines;
+    std::wstring textBuffer;  // the text being drawn, kept so that its room is reused
     unsigned generation = 0;
 };
 
