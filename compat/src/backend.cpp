@@ -2,6 +2,7 @@
 
 #include "backends/headless/headless_backend.h"
 #include "backends/window/window_backend.h"
+#include "input_keys.h"
 #ifdef __EMSCRIPTEN__
 #include "backends/browser/browser_backend.h"
 #endif
@@ -27,6 +28,7 @@ void setHostMode(HostMode mode) {
     } else {
         chosen = &playersBackend();
     }
+    detail::readHeldKeysFrom(chosen->heldKeyTable());
 }
 
 namespace detail {

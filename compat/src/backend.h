@@ -11,6 +11,7 @@
 #include <d3d9.h>
 #include <windows.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ public:
     virtual void pumpEvents() = 0;
     // GetAsyncKeyState: whether a key or mouse button (by virtual-key code) is held now.
     virtual bool keyDown(int virtualKey) = 0;
+    // The same as a table of every key, for a backend that keeps one and changes it only when told: read
+    // without a call per key. Null when keyDown must be asked each time.
+    virtual const std::array<bool, 256>* heldKeyTable() { return nullptr; }
     // GetCursorPos: the pointer in screen coordinates.
     virtual POINT pointer() = 0;
     // XInputGetState: whether SDL's game controller at this device index is one the game may read.

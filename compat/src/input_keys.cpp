@@ -4,8 +4,7 @@
 
 #include <windows.h>
 
-#include <array>
-#include <utility>
+#include <cstddef>
 
 #include "backend.h"
 #include "state_reset.h"
@@ -13,10 +12,21 @@
 namespace compat::detail {
 namespace {
 detail::Resettable<std::array<bool, 256>> pressedKeys;  // since the key's last GetAsyncKeyState
+// Kept through resets: set when the backend is chosen. The game polls every key each pass.
+const std::array<bool, 256>* heldKeys = nullptr;
+
+// Out of line, so that reading the table saves no registers.
+[[gnu::noinline]] bool askBackend(int virtualKey) {
+    return backend().keyDown(virtualKey);
 }
+}  // namespace
 
 void notePressed(int virtualKey) {
     if (virtualKey >= 0 && virtualKey < 256) (*pressedKeys)[static_cast<std::size_t>(virtualKey)] = true;
+}
+
+void readHeldKeysFrom(const std::array<bool, 256>* table) {
+    heldKeys = table;
 }
 }  // namespace compat::detail
 
@@ -25,7 +35,10 @@ SHORT WINAPI GetAsyncKeyState(int vKey) {
     constexpr SHORT downNow = static_cast<SHORT>(0x8000);
     constexpr SHORT pressedSinceLastCall = 0x0001;
     if (vKey < 0 || vKey > 255) return 0;
-    const bool down = backend().keyDown(vKey);
-    const bool pressed = std::exchange((*pressedKeys)[static_cast<std::size_t>(vKey)], false);
-    return static_cast<SHORT>((down ? downNow : 0) | (pressed ? pressedSinceLastCall : 0));
+    const auto index = static_cast<std::size_t>(vKey);
+    const bool down = heldKeys ? (*heldKeys)[index] : askBackend(vKey);
+    bool& pressed = (*pressedKeys)[index];
+    const SHORT bits = static_cast<SHORT>((down ? downNow : 0) | (pressed ? pressedSinceLastCall : 0));
+    pressed = false;
+    return bits;
 }

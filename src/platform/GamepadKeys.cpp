@@ -70,8 +70,7 @@ void GamepadKeys::update(const XINPUT_GAMEPAD* pad, bool onMenu) {
     }
 }
 
-bool GamepadKeys::holds(int virtualKey) const {
-    if (!anyHeld) return false;  // asked for every key at every poll, mostly with no pad at all
+bool GamepadKeys::heldAs(int virtualKey) const {
     for (const Held& held : controls)
         if (held.down && held.key == virtualKey) return true;
     return false;

@@ -15,7 +15,8 @@ public:
     // This frame's pad, null when none is connected. A control keeps the key it went down as until it is
     // released, so B that resumes play from the in-game menu does not strike once play has begun.
     void update(const XINPUT_GAMEPAD* pad, bool onMenu);
-    bool holds(int virtualKey) const;
+    // Asked for every key at every poll, mostly with no pad at all: that answer is inline.
+    bool holds(int virtualKey) const { return anyHeld && heldAs(virtualKey); }
 
 private:
     enum Control {
@@ -31,6 +32,7 @@ private:
         StickRight
     };
     static constexpr int controlCount = StickRight + 1;
+    bool heldAs(int virtualKey) const;
     static bool isDown(Control control, const XINPUT_GAMEPAD& pad);
     static int keyFor(Control control, bool onMenu);  // 0: none
 

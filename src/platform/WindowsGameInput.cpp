@@ -35,26 +35,24 @@ void WindowsGameInput::pollKeyboard() {
     padKeys.update(pad ? &*pad : nullptr, menuShown);
     reading.focused = focused;
     reading.pad = pad ? PadReading{true, pad->wButtons, pad->sThumbLX, pad->sThumbLY} : PadReading{};
+    // One walk over the keys: each key's state depends on its own reading alone.
     for (int code = 0; code < 256; ++code) {
         const auto index = static_cast<std::size_t>(code);
         const KeyBits bits = readKey(code);
         const bool pressed = bits.pressed || std::exchange(pressedSincePoll[index], false);
-        reading.keysDown[index] = focused && bits.down;
+        const bool down = focused && bits.down;
         // A press and release between two polls counts as one frame's press, and as down in that frame.
-        reading.keysTapped[index] = focused && pressed && !bits.down;
-        tapped[index] = reading.keysTapped[index];
-        keyStates[index].isDown =
-            reading.keysDown[index] || tapped[index] || (focused && padKeys.holds(code));
-        if (tapped[index]) keyStates[index].wasDown = false;
-    }
-    for (KeyState& key : keyStates) {
+        const bool tappedNow = focused && pressed && !bits.down;
+        reading.keysDown[index] = down;
+        reading.keysTapped[index] = tappedNow;
+        tapped[index] = tappedNow;
+        KeyState& key = keyStates[index];
+        key.isDown = down || tappedNow || (focused && padKeys.holds(code));
         if (!key.isDown) {
             key.pressedThisFrame = false;
             key.wasDown = false;
-        } else if (key.wasDown) {
-            key.pressedThisFrame = false;
         } else {
-            key.pressedThisFrame = true;
+            key.pressedThisFrame = tappedNow || !key.wasDown;
             key.wasDown = true;
         }
     }

@@ -14,6 +14,7 @@ public:
 
     void pumpEvents() override {}
     bool keyDown(int virtualKey) override;
+    const std::array<bool, 256>* heldKeyTable() override;
     POINT pointer() override;
     bool controllerCounts(int deviceIndex) override;
 

@@ -28,6 +28,9 @@ void HeadlessBackend::sleep(DWORD millis) {
 bool HeadlessBackend::keyDown(int virtualKey) {
     return virtualKey >= 0 && virtualKey < 256 && (*scriptedKeys)[static_cast<std::size_t>(virtualKey)];
 }
+const std::array<bool, 256>* HeadlessBackend::heldKeyTable() {
+    return &*scriptedKeys;
+}
 POINT HeadlessBackend::pointer() {
     return *scriptedPointer;
 }

@@ -110,18 +110,19 @@ bool keyDownIn(const Uint8* state, int vk) {
 
 bool WindowBackend::keyDown(int vk) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
-    const Uint32 buttons = SDL_GetGlobalMouseState(nullptr, nullptr);
+    // Asked only for a button: an ask may be a round trip to the display server.
+    const auto buttons = [] { return SDL_GetGlobalMouseState(nullptr, nullptr); };
     switch (vk) {
         case 0x01:
-            return buttons & SDL_BUTTON_LMASK;
+            return buttons() & SDL_BUTTON_LMASK;
         case 0x02:
-            return buttons & SDL_BUTTON_RMASK;
+            return buttons() & SDL_BUTTON_RMASK;
         case 0x04:
-            return buttons & SDL_BUTTON_MMASK;
+            return buttons() & SDL_BUTTON_MMASK;
         case 0x05:
-            return buttons & SDL_BUTTON_X1MASK;
+            return buttons() & SDL_BUTTON_X1MASK;
         case 0x06:
-            return buttons & SDL_BUTTON_X2MASK;
+            return buttons() & SDL_BUTTON_X2MASK;
         default:
             return keyDownIn(SDL_GetKeyboardState(nullptr), vk);
     }
