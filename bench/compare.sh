@@ -14,9 +14,13 @@ game=$root/build/release/game
 bench=$root/build/release/bench
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# The one pass subtracted writes a dump and a shot as the scripts' last pass does: the limit's timing leaves
-# out writing its frame, and a 3 MiB shot and a dump take about 10 ms, 0.01 ms a frame.
-printf '1 dump one-pass.json\n1 shot one-pass.bmp\n1 stop\n' >"$work/one-pass.txt"
+# Start-up is subtracted: a run that ends with the pass where the game controllers are opened (the second;
+# start-up ends after the first frame, and opening them waits for it). That run writes a dump and a shot as
+# the scripts' last pass does: the limit's timing leaves out writing its frame, and a 3 MiB shot and a dump
+# take about 10 ms, 0.01 ms a frame. A game frame is the rest over the passes left.
+startup_passes=2
+printf '%s dump start-up.json\n%s shot start-up.bmp\n%s stop\n' $startup_passes $startup_passes $startup_passes \
+  >"$work/start-up.txt"
 # The memory line is printed once the first frame has been presented; the launcher times its arrival.
 printf '1 memory\n1 stop\n' >"$work/first-frame.txt"
 
@@ -47,11 +51,12 @@ done
 
 for ((run = 0; run < runs; run++)); do
   (cd "$work" && "$bench/kivarro-first-frame" "$game/kivarro-replay" "$work/first-frame.txt") >>"$work/first"
-  first=$(replay_ms "$work/one-pass.txt")
+  first=$(replay_ms "$work/start-up.txt")
   for name in play menu; do
     whole=$(replay_ms "$root/bench/scripts/$name.txt")
     limit=$("$bench/kivarro-limit" "$game" "$work/$name" "${frames[$name]}" "$work/$name-limit.bmp")
-    frame=$(awk -v w="$whole" -v f="$first" -v n="${frames[$name]}" 'BEGIN { printf "%.4f\n", (w - f) / n }')
+    frame=$(awk -v w="$whole" -v f="$first" -v n="$((frames[$name] - startup_passes))" \
+      'BEGIN { printf "%.4f\n", (w - f) / n }')
     echo "$frame" >>"$work/$name-game"
     echo "$limit" >>"$work/$name-limit"
     awk -v g="$frame" -v l="$limit" 'BEGIN { printf "%.3f\n", g / l }' >>"$work/$name-ratio"
