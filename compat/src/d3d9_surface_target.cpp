@@ -354,7 +354,7 @@ void SurfaceTarget::showInWindow(const SDL_Rect* destination) {
             SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
         }
         if (plainCopy) {
-            scale.copy(*canvas, *screen, whole);
+            scale.copyWhole(*canvas, *screen);
         } else {
             SDL_Rect to = area;
             if (area.w == canvas->w && area.h == canvas->h) {
@@ -369,6 +369,12 @@ void SurfaceTarget::showInWindow(const SDL_Rect* destination) {
         shownScreenWidth = screen->w;
         shownScreenHeight = screen->h;
         repaintsSeen = repaintRequests;
+        return;
+    }
+    if (damage.whole) {
+        // The level scrolling: every frame whole, past the cache.
+        const SDL_Rect written = scale.copyWhole(*canvas, *screen);
+        if (written.w > 0 && written.h > 0) SDL_UpdateWindowSurfaceRects(window, &written, 1);
         return;
     }
     std::vector<SDL_Rect> shown;

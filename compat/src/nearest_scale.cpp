@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "streaming_rows.h"
+
 namespace compat::detail {
 namespace {
 
@@ -49,6 +51,17 @@ SDL_Rect NearestScale::windowArea(const SDL_Rect& part, int windowWidth, int win
 }
 
 SDL_Rect NearestScale::copy(const SDL_Surface& frame, SDL_Surface& window, const SDL_Rect& part) const {
+    return copyRows(frame, window, part, false);
+}
+
+SDL_Rect NearestScale::copyWhole(const SDL_Surface& frame, SDL_Surface& window) const {
+    const SDL_Rect written = copyRows(frame, window, SDL_Rect{0, 0, fromWidth, fromHeight}, true);
+    finishStreaming();
+    return written;
+}
+
+SDL_Rect NearestScale::copyRows(const SDL_Surface& frame, SDL_Surface& window, const SDL_Rect& part,
+                                bool streaming) const {
     const SDL_Rect written = windowArea(part, window.w, window.h);
     if (written.w <= 0 || written.h <= 0) return written;
     const int left = written.x - area.x;
@@ -64,12 +77,20 @@ SDL_Rect NearestScale::copy(const SDL_Surface& frame, SDL_Surface& window, const
             reinterpret_cast<std::uint32_t*>(windowRows + std::ptrdiff_t{written.y + y} * window.pitch) +
             written.x;
         const int frameRow = rows[static_cast<std::size_t>(top + y)];
+        const auto* from =
+            reinterpret_cast<const std::uint32_t*>(frameRows + std::ptrdiff_t{frameRow} * frame.pitch);
+        // Streamed rows are not read back: a repeated row is taken from the frame again.
+        if (streaming) {
+            if (sameWidth)
+                streamRow(to, from + columnOf[0], written.w);
+            else
+                streamColumns(to, from, columnOf, written.w);
+            continue;
+        }
         if (y > 0 && frameRow == rows[static_cast<std::size_t>(top + y - 1)]) {
             std::memcpy(to, reinterpret_cast<const unsigned char*>(to) - window.pitch, rowBytes);
             continue;
         }
-        const auto* from =
-            reinterpret_cast<const std::uint32_t*>(frameRows + std::ptrdiff_t{frameRow} * frame.pitch);
         if (sameWidth) {
             std::memcpy(to, from + columnOf[0], rowBytes);
             continue;

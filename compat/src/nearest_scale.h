@@ -21,8 +21,12 @@ public:
     // Copies `part` of `frame` into `window`, both 32 bits a pixel in one channel layout; returns the window
     // rectangle written.
     SDL_Rect copy(const SDL_Surface& frame, SDL_Surface& window, const SDL_Rect& part) const;
+    // The whole frame, written past the cache (see streaming_rows.h): the same pixels as copy().
+    SDL_Rect copyWhole(const SDL_Surface& frame, SDL_Surface& window) const;
 
 private:
+    SDL_Rect copyRows(const SDL_Surface& frame, SDL_Surface& window, const SDL_Rect& part, bool streaming) const;
+
     int fromWidth = 0;
     int fromHeight = 0;
     SDL_Rect area{};

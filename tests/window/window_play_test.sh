@@ -42,14 +42,14 @@ sleep 0.5
 
 # A process's share of one core over 10 s, from its CPU time in /proc: printed for the benchmark figures,
 # never checked, as the machine may be busy.
-cpu_share() {  # WHAT [PID]
-  local before after ticks pid=${2:-$GAME_PID}
+cpu_share() {  # WHAT [PID [SECONDS]]
+  local before after ticks pid=${2:-$GAME_PID} seconds=${3:-10}
   ticks=$(getconf CLK_TCK)
   before=$(awk '{ print $14 + $15 }' "/proc/$pid/stat" 2>/dev/null) || return 0
-  sleep 10
+  sleep "$seconds"
   after=$(awk '{ print $14 + $15 }' "/proc/$pid/stat" 2>/dev/null) || return 0
-  awk -v a="$before" -v b="$after" -v t="$ticks" -v what="$1" \
-    'BEGIN { printf "CPU share %s: %.1f %% of a core over 10 s\n", what, 100 * (b - a) / t / 10 }'
+  awk -v a="$before" -v b="$after" -v t="$ticks" -v s="$seconds" -v what="$1" \
+    'BEGIN { printf "CPU share %s: %.1f %% of a core over %d s\n", what, 100 * (b - a) / t / s, s }'
 }
 cpu_share "on the main menu"
 
@@ -80,6 +80,21 @@ awk -v f="$floor" -v s="$sky" 'BEGIN { exit !(f > 0.45 && s < 0.35 && f - s > 0.
   fail "the screenshot does not show the level (floor $floor, sky $sky): see $WORK/playing.png"
 
 cpu_share "in play"
+
+# Running right scrolls the level, so every frame is drawn and shown whole. In a new game, back through the
+# main menu, as the snowballs rolling in have ended this one by now or soon will: the fastest reaches a
+# runner about 8 s after the start (the level's end is 30 s of running away). From the in-game menu or the
+# game-over screen, whose "Exit" buttons sit at the same place.
+hold_key Escape 0.2
+click_at 500 650  # "Exit"
+answer_yes "Are you sure?"
+click_at 512 350  # "Start"
+xdotool windowactivate --sync "$WINDOW" >/dev/null 2>&1
+sleep 0.5
+xdotool keydown d
+cpu_share "running" "$GAME_PID" 6
+xdotool keyup d
+screenshot_client "$WORK/running.png"
 
 leave_by_the_menus
 [ "$GAME_STATUS" -eq 0 ] || fail "the game ended with exit code $GAME_STATUS"

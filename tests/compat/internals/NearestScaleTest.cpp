@@ -90,6 +90,31 @@ TEST(NearestScale, PartsOfAFrameLandWhereTheWholeFrameScaledPutsThem) {
     }
 }
 
+// The whole frame is written past the cache, four pixels at a time from a 16-byte boundary: window rows that
+// start anywhere, of any length, get the pixels the part-by-part copy gives, and nothing beside them.
+TEST(NearestScale, TheWholeFrameStreamedIsTheFrameCopied) {
+    for (const Scaling& s : scalings) {
+        for (const int shift : {0, 1, 2, 3}) {
+            SDL_Rect area = s.area;
+            area.x += shift;
+            const NearestScale scale(s.frameWidth, s.frameHeight, area);
+            SurfacePtr frame = surface(s.frameWidth, s.frameHeight);
+            number(*frame, 0x33000000u);
+            SurfacePtr streamed = surface(s.windowWidth + 3, s.windowHeight),
+                       copied = surface(s.windowWidth + 3, s.windowHeight);
+            SDL_FillRect(streamed.get(), nullptr, 0x44444444u);
+            SDL_FillRect(copied.get(), nullptr, 0x44444444u);
+            const SDL_Rect whole{0, 0, s.frameWidth, s.frameHeight};
+            const SDL_Rect wrote = scale.copyWhole(*frame, *streamed);
+            const SDL_Rect expected = scale.copy(*frame, *copied, whole);
+            EXPECT_TRUE(SDL_RectEquals(&wrote, &expected) == SDL_TRUE);
+            EXPECT_TRUE(samePixels(*streamed, *copied))
+                << s.frameWidth << "x" << s.frameHeight << " onto " << area.w << "x" << area.h << " at "
+                << area.x;
+        }
+    }
+}
+
 TEST(NearestScale, TakesEachWindowPixelFromTheFramePixelUnderItsCentre) {
     const NearestScale scale(4, 2, SDL_Rect{0, 0, 6, 4});
     SurfacePtr frame = surface(4, 2), window = surface(6, 4);
