@@ -25,7 +25,8 @@ public:
     SDL_Rect copyWhole(const SDL_Surface& frame, SDL_Surface& window) const;
 
 private:
-    SDL_Rect copyRows(const SDL_Surface& frame, SDL_Surface& window, const SDL_Rect& part, bool streaming) const;
+    SDL_Rect copyRows(const SDL_Surface& frame, SDL_Surface& window, const SDL_Rect& part,
+                      bool streaming) const;
 
     int fromWidth = 0;
     int fromHeight = 0;

@@ -108,9 +108,8 @@ TEST(NearestScale, TheWholeFrameStreamedIsTheFrameCopied) {
             const SDL_Rect wrote = scale.copyWhole(*frame, *streamed);
             const SDL_Rect expected = scale.copy(*frame, *copied, whole);
             EXPECT_TRUE(SDL_RectEquals(&wrote, &expected) == SDL_TRUE);
-            EXPECT_TRUE(samePixels(*streamed, *copied))
-                << s.frameWidth << "x" << s.frameHeight << " onto " << area.w << "x" << area.h << " at "
-                << area.x;
+            EXPECT_TRUE(samePixels(*streamed, *copied)) << s.frameWidth << "x" << s.frameHeight << " onto "
+                                                        << area.w << "x" << area.h << " at " << area.x;
         }
     }
 }
