@@ -227,9 +227,12 @@ wait_for_box() {  # CAPTION: the box's id, waiting up to 30 s
   return 1
 }
 
-answer_yes() {  # CAPTION of the box: Return takes its default button, Yes
+answer_yes() {  # CAPTION [WHICH] of the box: Return takes its default button, Yes
   local box
-  box=$(wait_for_box "$1") || fail "the message box \"$1\" did not appear"
+  box=$(wait_for_box "$1") || {
+    screenshot "$WORK/no-box.png"
+    fail "the message box \"$1\" did not appear${2:+ ($2)}: see $WORK/no-box.png"
+  }
   # Openbox does not always give a new box the focus, as a player's click on it would.
   xdotool windowactivate --sync "$box" >/dev/null 2>&1
   sleep 0.5
@@ -274,8 +277,8 @@ at_most() { awk -v a="$2" -v b="$1" 'BEGIN { exit !(a <= b) }'; }   # MAXIMUM VA
 leave_by_the_menus() {  # from play: the in-game menu's "Exit", Yes, the main menu's "Exit", Yes; waits for the end
   hold_key Escape 0.2
   click_at 500 650
-  answer_yes "Are you sure?"
+  answer_yes "Are you sure?" "the in-game menu's"
   click_at 512 750
-  answer_yes "Are you sure?"
+  answer_yes "Are you sure?" "the main menu's"
   wait_for_game_exit 30
 }

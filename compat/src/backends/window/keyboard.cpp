@@ -1,4 +1,4 @@
-// Keys and mouse buttons as SDL's keyboard and global mouse-button state hold them, and the presses SDL's
+// Keys and mouse buttons as SDL's keyboard and mouse-button state hold them, and the presses SDL's
 // key and button events report. SDL's keyboard state changes only when events are pumped, which PeekMessageW
 // does.
 #include <SDL.h>
@@ -110,8 +110,10 @@ bool keyDownIn(const Uint8* state, int vk) {
 
 bool WindowBackend::keyDown(int vk) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
-    // Asked only for a button: an ask may be a round trip to the display server.
-    const auto buttons = [] { return SDL_GetGlobalMouseState(nullptr, nullptr); };
+    // The buttons as the window's button events left them, the events that note their presses: SDL's global
+    // state can take a press from the display server's raw event while the window's own press is still on
+    // its way, and that press, noted a pass later, would then click again wherever the pointer is by then.
+    const auto buttons = [] { return SDL_GetMouseState(nullptr, nullptr); };
     switch (vk) {
         case 0x01:
             return buttons() & SDL_BUTTON_LMASK;
