@@ -227,6 +227,18 @@ wait_for_box() {  # CAPTION: the box's id, waiting up to 30 s
   return 1
 }
 
+# Clicks a button that opens a Yes/No box and answers Yes. A menu that has only just been asked for (Escape)
+# may not be up yet on a slow machine, Windows builds under Wine most of all, and a click before it is a
+# strike in play: the click is made again while no box has come, up to three times.
+click_and_answer_yes() {  # X Y CAPTION [WHICH]
+  local try
+  for try in 1 2 3; do
+    click_at "$1" "$2"
+    for _ in $(seq 1 25); do find_box "$3" >/dev/null && break 2; sleep 0.2; done
+  done
+  answer_yes "$3" "${4:-}"
+}
+
 answer_yes() {  # CAPTION [WHICH] of the box: Return takes its default button, Yes
   local box
   box=$(wait_for_box "$1") || {
@@ -276,9 +288,7 @@ at_most() { awk -v a="$2" -v b="$1" 'BEGIN { exit !(a <= b) }'; }   # MAXIMUM VA
 
 leave_by_the_menus() {  # from play: the in-game menu's "Exit", Yes, the main menu's "Exit", Yes; waits for the end
   hold_key Escape 0.2
-  click_at 500 650
-  answer_yes "Are you sure?" "the in-game menu's"
-  click_at 512 750
-  answer_yes "Are you sure?" "the main menu's"
+  click_and_answer_yes 500 650 "Are you sure?" "the in-game menu's"
+  click_and_answer_yes 512 750 "Are you sure?" "the main menu's"
   wait_for_game_exit 30
 }

@@ -86,8 +86,7 @@ cpu_share "in play"
 # runner about 8 s after the start (the level's end is 30 s of running away). From the in-game menu or the
 # game-over screen, whose "Exit" buttons sit at the same place.
 hold_key Escape 0.2
-click_at 500 650  # "Exit"
-answer_yes "Are you sure?"
+click_and_answer_yes 500 650 "Are you sure?" "Exit before running"
 click_at 512 350  # "Start"
 xdotool windowactivate --sync "$WINDOW" >/dev/null 2>&1
 sleep 0.5
