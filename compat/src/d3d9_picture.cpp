@@ -131,6 +131,7 @@ void DevicePicture::dropPixels() {
     rendererTexture = nullptr;
     textureOwner.reset();
     encoded.reset();  // shares the pixels' memory
+    runs.reset();
     composed.reset();
     pixels.reset();
 }
@@ -144,6 +145,12 @@ SDL_Surface* DevicePicture::runLengthEncoded() {
         SDL_SetSurfaceRLE(encoded.get(), 1);
     }
     return encoded.get();
+}
+
+const OpaqueRuns* DevicePicture::opaqueRuns() {
+    if (!decoded()) return nullptr;
+    if (!runs) runs = std::make_unique<OpaqueRuns>(OpaqueRuns::of(*pixels));
+    return runs.get();
 }
 
 SDL_Surface* DevicePicture::over(std::uint32_t background, Uint8 alpha) {

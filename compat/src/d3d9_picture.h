@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "opaque_runs.h"
 #include "picture_bmp.h"
 #include "picture_budget.h"
 
@@ -46,6 +47,9 @@ public:
     // The same pixels, run-length encoded on their first blit: see-through runs are skipped, opaque runs
     // copied. For pictures with see-through parts.
     SDL_Surface* runLengthEncoded();
+    // The opaque runs of a see-through picture's rows, found on first use; null when the pixels cannot be
+    // read.
+    const OpaqueRuns* opaqueRuns();
     // An opaque picture blended at `alpha` over a plain `background`, which it covers entirely: an opaque
     // copy, kept for the last background and level asked for.
     SDL_Surface* over(std::uint32_t background, Uint8 alpha);
@@ -81,6 +85,7 @@ private:
     SurfacePtr pixels;
     Coverage kind = Coverage::Invisible;
     SurfacePtr encoded;
+    std::unique_ptr<OpaqueRuns> runs;
     SurfacePtr composed;
     std::uint32_t composedBackground = 0;
     Uint8 composedAlpha = 0;

@@ -39,9 +39,7 @@ SDL_Rect insideFrame(const SDL_Rect& area, int width, int height) {
 }  // namespace
 
 void RenderTarget::pictureGone(const DevicePicture& picture) {
-    for (SurfaceTarget* target : liveTargets()) {
-        if (target->keeps(picture)) target->drawKeptCalls();
-    }
+    for (SurfaceTarget* target : liveTargets()) target->pictureGoing(picture);
 }
 
 void RenderTarget::repaintWindows() {
@@ -79,6 +77,7 @@ bool SurfaceTarget::allocate(int width, int height) {
     shownCalls.clear();
     drawnAsCalled = false;
     showWhole = true;
+    shownOnlyInWindow = false;
     return true;
 }
 
@@ -148,6 +147,70 @@ bool SurfaceTarget::copy(const SDL_Surface* pixels, const SDL_Rect& source, cons
     return true;
 }
 
+SurfaceTarget::PictureWay SurfaceTarget::wayOf(const DrawCall& call, bool untouchedSinceClear) {
+    using Kind = PictureWay::Kind;
+    DevicePicture& picture = *call.picture;
+    const std::uint32_t color = call.color;
+    const auto alpha = static_cast<Uint8>(color >> 24);
+    if (call.blend && (color & 0x00FFFFFFu) == 0x00FFFFFFu) {
+        using Coverage = DevicePicture::Coverage;
+        const Coverage coverage = picture.coverage();
+        if (alpha == 0 || coverage == Coverage::Invisible) return {};
+        if (alpha == 255) {
+            switch (coverage) {
+                case Coverage::Opaque:
+                    return {Kind::Copy, picture.plain()};
+                case Coverage::SeeThrough:
+                    return {Kind::CopySeeThrough, picture.plain()};
+                default:
+                    return {Kind::Blit, picture.plain()};
+            }
+        }
+        // A faded picture over the whole of a cleared frame: the same blend every frame, made once.
+        const SDL_Rect whole{0, 0, canvas->w, canvas->h};
+        if (coverage == Coverage::Opaque && SDL_RectEquals(&call.visible, &whole) && untouchedSinceClear)
+            return {Kind::Copy, picture.over(clearColor, alpha)};
+    }
+    // A faded picture over other drawing, colour modulation or no blending: SDL's general blit, as a renderer
+    // would do it. (A copy with its alpha baked in and blended per pixel rounds differently.)
+    return {Kind::BlitModulated, picture.plain()};
+}
+
+namespace {
+
+// The call's colour, alpha and blending set on its picture's pixels while it is blitted.
+class ModulatedPixels {
+public:
+    ModulatedPixels(SDL_Surface& pixels, const DrawCall& call) : pixels(pixels) {
+        SDL_GetSurfaceBlendMode(&pixels, &mode);
+        SDL_SetSurfaceColorMod(&pixels, static_cast<Uint8>(call.color >> 16),
+                               static_cast<Uint8>(call.color >> 8), static_cast<Uint8>(call.color));
+        SDL_SetSurfaceAlphaMod(&pixels, static_cast<Uint8>(call.color >> 24));
+        SDL_SetSurfaceBlendMode(&pixels, call.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    }
+    ~ModulatedPixels() {
+        SDL_SetSurfaceColorMod(&pixels, 255, 255, 255);
+        SDL_SetSurfaceAlphaMod(&pixels, 255);
+        SDL_SetSurfaceBlendMode(&pixels, mode);
+    }
+    ModulatedPixels(const ModulatedPixels&) = delete;
+    ModulatedPixels& operator=(const ModulatedPixels&) = delete;
+
+private:
+    SDL_Surface& pixels;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+};
+
+// The frame's last clear of the whole of it, or `end`: what comes before it is hidden by it.
+std::vector<DrawCall>::const_iterator lastClear(const std::vector<DrawCall>& calls) {
+    auto clear = calls.end();
+    for (auto at = calls.begin(); at != calls.end(); ++at)
+        if (at->kind == DrawCall::Kind::Clear) clear = at;
+    return clear;
+}
+
+}  // namespace
+
 bool SurfaceTarget::drawCall(const DrawCall& call, const SDL_Rect& clip, bool untouchedSinceClear) {
     const SDL_Rect whole{0, 0, canvas->w, canvas->h};
     switch (call.kind) {
@@ -164,51 +227,57 @@ bool SurfaceTarget::drawCall(const DrawCall& call, const SDL_Rect& clip, bool un
         case DrawCall::Kind::Picture:
             break;
     }
-    DevicePicture& picture = *call.picture;
-    const SDL_Rect& source = call.source;
-    const SDL_Rect& target = call.target;
     SDL_Rect visible = call.visible;
     if (!SDL_RectEquals(&clip, &whole) && !SDL_IntersectRect(&call.visible, &clip, &visible)) return true;
-    const bool coversEverything = SDL_RectEquals(&call.visible, &whole) == SDL_TRUE;
-    const std::uint32_t color = call.color;
-    const bool blend = call.blend;
-    const auto alpha = static_cast<Uint8>(color >> 24);
-
-    if (blend && (color & 0x00FFFFFFu) == 0x00FFFFFFu) {
-        using Coverage = DevicePicture::Coverage;
-        const Coverage coverage = picture.coverage();
-        if (alpha == 0 || coverage == Coverage::Invisible) return true;
-        if (alpha == 255) {
-            switch (coverage) {
-                case Coverage::Opaque:
-                    return copy(picture.plain(), source, target, visible);
-                case Coverage::SeeThrough:
-                    return blit(picture.runLengthEncoded(), source, target);
-                default:
-                    return blit(picture.plain(), source, target);
-            }
-        }
-        // A faded picture over the whole of a cleared frame: the same blend every frame, made once.
-        if (coverage == Coverage::Opaque && coversEverything && untouchedSinceClear) {
-            return copy(picture.over(clearColor, alpha), source, target, visible);
+    const PictureWay way = wayOf(call, untouchedSinceClear);
+    using Kind = PictureWay::Kind;
+    if (way.kind == Kind::Nothing) return true;
+    if (!way.pixels) return false;
+    switch (way.kind) {
+        case Kind::Copy:
+            return copy(way.pixels, call.source, call.target, visible);
+        case Kind::CopySeeThrough:
+            return blit(call.picture->runLengthEncoded(), call.source, call.target);
+        case Kind::Blit:
+            return blit(way.pixels, call.source, call.target);
+        default: {
+            const ModulatedPixels modulated(*way.pixels, call);
+            return blit(way.pixels, call.source, call.target);
         }
     }
+}
 
-    // A faded picture over other drawing, colour modulation or no blending: SDL's general blit, as a renderer
-    // would do it. (A copy with its alpha baked in and blended per pixel rounds differently.)
-    SDL_Surface* pixels = picture.plain();
-    if (!pixels) return false;
-    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-    SDL_GetSurfaceBlendMode(pixels, &mode);
-    SDL_SetSurfaceColorMod(pixels, static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
-                           static_cast<Uint8>(color));
-    SDL_SetSurfaceAlphaMod(pixels, alpha);
-    SDL_SetSurfaceBlendMode(pixels, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    const bool drawn = blit(pixels, source, target);
-    SDL_SetSurfaceColorMod(pixels, 255, 255, 255);
-    SDL_SetSurfaceAlphaMod(pixels, 255);
-    SDL_SetSurfaceBlendMode(pixels, mode);
-    return drawn;
+bool SurfaceTarget::drawCall(const PlacedCall& placed, WindowDrawing& into) {
+    if (!placed.call) {
+        into.fill(placed.to, clearColor);
+        return true;
+    }
+    const DrawCall& call = *placed.call;
+    if (call.kind == DrawCall::Kind::Fill) {
+        into.fill(placed.to, call.color);
+        return true;
+    }
+    const PictureWay& way = placed.way;
+    using Kind = PictureWay::Kind;
+    switch (way.kind) {
+        case Kind::Nothing:
+            return true;
+        case Kind::Copy:
+            into.copy(*way.pixels, call.source, call.target, placed.to);
+            return true;
+        case Kind::CopySeeThrough: {
+            const OpaqueRuns* runs = call.picture->opaqueRuns();
+            if (!runs) return false;
+            into.copySeeThrough(*way.pixels, *runs, call.source, call.target, placed.to);
+            return true;
+        }
+        case Kind::Blit:
+            return into.blit(*way.pixels, call.source, call.target, placed.to);
+        case Kind::BlitModulated:
+            break;
+    }
+    const ModulatedPixels modulated(*way.pixels, call);
+    return into.blit(*way.pixels, call.source, call.target, placed.to);
 }
 
 bool SurfaceTarget::draw(DevicePicture& picture, const SDL_Rect& source, SDL_FPoint at, std::uint32_t color,
@@ -255,32 +324,72 @@ bool SurfaceTarget::copiesOpaque(const DrawCall& call) {
            call.picture->over(clearColor, alpha) != nullptr;
 }
 
+void SurfaceTarget::pictureGoing(const DevicePicture& picture) {
+    const auto drawsWith = [&](const DrawCall& call) { return call.picture == &picture; };
+    if (shownOnlyInWindow && std::any_of(shownCalls.begin(), shownCalls.end(), drawsWith))
+        restoreShownFrame();
+    if (keeps(picture)) drawKeptCalls();
+}
+
 void SurfaceTarget::drawKeptCalls() {
     if (drawnAsCalled || !canvas) return;
     drawnAsCalled = true;
+    if (shownOnlyInWindow && lastClear(calls) == calls.end()) restoreShownFrame();
+    drawWhole(calls);
+    shownOnlyInWindow = false;
+}
+
+void SurfaceTarget::drawWhole(const std::vector<DrawCall>& frameCalls) {
     const SDL_Rect whole{0, 0, canvas->w, canvas->h};
-    // What comes before the frame's last clear of the whole of it is hidden by it, and the clear itself is
-    // needed only where no opaque copy after it covers the frame.
-    auto first = calls.begin();
-    bool cleared = false;
-    for (auto at = calls.begin(); at != calls.end(); ++at) {
-        if (at->kind == DrawCall::Kind::Clear) {
-            first = at;
-            cleared = true;
-        }
-    }
+    // The clear is needed only where no opaque copy after it covers the frame.
+    auto first = lastClear(frameCalls);
+    const bool cleared = first != frameCalls.end();
     beforeWriting(cleared);
     if (cleared) {
         clearColor = first->color;
         cover.reset();
-        for (auto at = first + 1; at != calls.end(); ++at) {
+        for (auto at = first + 1; at != frameCalls.end(); ++at) {
             if (copiesOpaque(*at)) cover.add(at->visible);
         }
         for (const SDL_Rect& gap : cover.uncovered(canvas->w, canvas->h))
             SDL_FillRect(canvas.get(), &gap, clearColor);
         ++first;
+    } else {
+        first = frameCalls.begin();
     }
-    for (auto at = first; at != calls.end(); ++at) drawCall(*at, whole, at->untouchedSinceClear);
+    for (auto at = first; at != frameCalls.end(); ++at) drawCall(*at, whole, at->untouchedSinceClear);
+}
+
+bool SurfaceTarget::drawIntoWindow(SDL_Surface& screen) {
+    const auto first = lastClear(calls);
+    if (first == calls.end()) return false;
+    WindowDrawing into(scale, screen, windowScratch);
+    if (!into.ready()) return false;
+    clearColor = first->color;
+    cover.reset();
+    for (auto at = first + 1; at != calls.end(); ++at) {
+        if (copiesOpaque(*at)) cover.add(at->visible);
+    }
+    // Where each call lands in the window, and how it is drawn.
+    placedCalls.clear();
+    for (const SDL_Rect& gap : cover.uncovered(canvas->w, canvas->h))
+        placedCalls.push_back(PlacedCall{nullptr, {}, into.windowPart(gap)});
+    for (auto at = first + 1; at != calls.end(); ++at) {
+        PlacedCall placed{&*at, {}, into.windowPart(at->visible)};
+        if (placed.to.w <= 0 || placed.to.h <= 0) continue;
+        if (at->kind == DrawCall::Kind::Picture) {
+            placed.way = wayOf(*at, at->untouchedSinceClear);
+            if (placed.way.kind == PictureWay::Kind::Nothing || !placed.way.pixels) continue;
+        }
+        placedCalls.push_back(placed);
+    }
+    for (const PlacedCall& placed : placedCalls) drawCall(placed, into);
+    return true;
+}
+
+void SurfaceTarget::restoreShownFrame() {
+    shownOnlyInWindow = false;
+    drawWhole(shownCalls);
 }
 
 void SurfaceTarget::drawCalls(const SDL_Rect& clip) {
@@ -342,9 +451,19 @@ void SurfaceTarget::showInWindow(const SDL_Rect* destination) {
     const FrameDamage damage =
         showWhole ? FrameDamage{true, {whole}} : damageBetween(shownCalls, calls, canvas->w, canvas->h);
 
+    // Every pixel changes (the level scrolling): drawn once, straight into the window.
+    if (damage.whole && !showWhole && drawIntoWindow(*screen)) {
+        finishFrame();
+        shownOnlyInWindow = true;
+        const SDL_Rect written = scale.windowArea(screen->w, screen->h);
+        if (written.w > 0 && written.h > 0) SDL_UpdateWindowSurfaceRects(window, &written, 1);
+        return;
+    }
     if (damage.whole) {
         drawKeptCalls();
     } else {
+        // A part drawn again over the frame's clear is drawn whole; over the last frame, that must be there.
+        if (shownOnlyInWindow && lastClear(calls) == calls.end()) restoreShownFrame();
         for (const SDL_Rect& part : damage.areas) drawCalls(part);
     }
     finishFrame();
@@ -372,7 +491,7 @@ void SurfaceTarget::showInWindow(const SDL_Rect* destination) {
         return;
     }
     if (damage.whole) {
-        // The level scrolling: every frame whole, past the cache.
+        // Past the cache: X reads these lines next, not us.
         const SDL_Rect written = scale.copyWhole(*canvas, *screen);
         if (written.w > 0 && written.h > 0) SDL_UpdateWindowSurfaceRects(window, &written, 1);
         return;

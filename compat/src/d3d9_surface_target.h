@@ -3,7 +3,9 @@
 //
 // The calls of a frame are kept and drawn at its present: the frame's clear is then done only where no opaque
 // copy of the whole frame covers it. In a window they are drawn only where they differ from the last frame's,
-// and only that goes to the window: a menu that redraws itself unchanged costs almost nothing.
+// and only that goes to the window: a menu that redraws itself unchanged costs almost nothing. A frame that
+// changes whole is drawn straight into the window; the frame is then drawn again from the calls when it is
+// needed.
 #pragma once
 
 #include <vector>
@@ -14,6 +16,7 @@
 #include "frame_pixels.h"
 #include "nearest_scale.h"
 #include "picture_bmp.h"
+#include "window_drawing.h"
 
 namespace compat::detail {
 
@@ -31,11 +34,12 @@ public:
               bool blend) override;
     void present(const SDL_Rect* destination) override;
 
-    // The frame as drawn so far, for tests.
+    // The frame as drawn so far, for tests; in a window, only while it holds the last frame shown
+    // (`holdsShownFrame`).
     const SDL_Surface* frame() const { return canvas.get(); }
-    // Draws the calls kept so far of this frame, and the rest of it as they come; the frame is shown whole.
-    void drawKeptCalls();
-    bool keeps(const DevicePicture& picture) const;
+    bool holdsShownFrame() const { return !shownOnlyInWindow; }
+    // A picture about to be destroyed: what was and is to be drawn with it is drawn now.
+    void pictureGoing(const DevicePicture& picture);
 
 private:
     using Pixels = FramePixels;
@@ -49,8 +53,31 @@ private:
     // would read the frame back from memory.
     bool copy(const SDL_Surface* pixels, const SDL_Rect& source, const SDL_Rect& target,
               const SDL_Rect& visible);
+    // How a picture call is drawn, and from which pixels.
+    struct PictureWay {
+        enum class Kind { Nothing, Copy, CopySeeThrough, Blit, BlitModulated } kind = Kind::Nothing;
+        SDL_Surface* pixels = nullptr;
+    };
+    PictureWay wayOf(const DrawCall& call, bool untouchedSinceClear);
     // One call, drawn where it meets `clip`.
     bool drawCall(const DrawCall& call, const SDL_Rect& clip, bool untouchedSinceClear);
+    // A call after the frame's last clear where it lands in the window, how it is drawn found once a frame;
+    // no call: a part of the frame's clear.
+    struct PlacedCall {
+        const DrawCall* call = nullptr;
+        PictureWay way;
+        SDL_Rect to{};
+    };
+    bool drawCall(const PlacedCall& placed, WindowDrawing& into);
+    // Draws the calls kept so far of this frame, and the rest of it as they come; the frame is shown whole.
+    void drawKeptCalls();
+    bool keeps(const DevicePicture& picture) const;
+    // A frame's calls, all of it, into the frame.
+    void drawWhole(const std::vector<DrawCall>& frameCalls);
+    // This frame's calls, all of them, straight into the window; false if it cannot be done there.
+    bool drawIntoWindow(SDL_Surface& screen);
+    // The last frame shown, drawn into the frame again when the window alone holds it.
+    void restoreShownFrame();
     // A picture call that writes every pixel of its visible part opaque, the frame's clear being
     // `clearColor`.
     bool copiesOpaque(const DrawCall& call);
@@ -76,7 +103,12 @@ private:
     int shownScreenWidth = 0;
     int shownScreenHeight = 0;
     NearestScale scale;
-    bool clearUntouched = false;   // nothing written since the frame's clear
+    bool clearUntouched = false;  // nothing written since the frame's clear
+    // The last frame was drawn straight into the window: the frame holds it only where this frame's
+    // calls (which clear it whole) have been drawn since.
+    bool shownOnlyInWindow = false;
+    std::vector<PlacedCall> placedCalls;
+    std::vector<std::uint32_t> windowScratch;
     std::uint32_t clearColor = 0;  // while drawn: the frame's clear
 };
 

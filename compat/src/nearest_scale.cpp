@@ -32,7 +32,12 @@ NearestScale::NearestScale(int fromWidth, int fromHeight, const SDL_Rect& to)
       fromHeight(fromHeight),
       area(to),
       columns(centreTable(fromWidth, to.w)),
-      rows(centreTable(fromHeight, to.h)) {}
+      rows(centreTable(fromHeight, to.h)) {
+    firstColumns.resize(static_cast<std::size_t>(std::max(fromWidth, 0)) + 1);
+    for (int column = 0; column <= fromWidth; ++column)
+        firstColumns[static_cast<std::size_t>(column)] =
+            static_cast<int>(std::lower_bound(columns.begin(), columns.end(), column) - columns.begin());
+}
 
 bool NearestScale::scales(int width, int height, const SDL_Rect& to) const {
     return width == fromWidth && height == fromHeight && SDL_RectEquals(&to, &area) == SDL_TRUE;

@@ -1,10 +1,12 @@
-// A window's frames drawn only where they changed and copied to the window only there: after every present
-// the frame is byte for byte the headless one, and the window shows it scaled, whatever changed.
+// A window's frames drawn only where they changed and copied to the window only there, or drawn straight
+// into the window when they change whole: after every present the window shows the headless frame scaled,
+// whatever changed, and the frame, while it holds what was shown, is byte for byte the headless one.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "d3d9_picture.h"
@@ -20,7 +22,21 @@ using compat::detail::SurfacePtr;
 using compat::detail::SurfaceTarget;
 
 constexpr int frameWidth = 1024, frameHeight = 768;
-const SDL_Rect area{77, 0, 746, 560};  // in a 900 x 560 window
+
+// A window and the part of it the frame is scaled onto.
+struct WindowShape {
+    const char* name;
+    int width, height;
+    SDL_Rect area;
+};
+void PrintTo(const WindowShape& shape, std::ostream* out) {
+    *out << shape.name;
+}
+const WindowShape shapes[] = {
+    {"smaller", 900, 560, {77, 0, 746, 560}},
+    {"same", 1024, 768, {0, 0, 1024, 768}},
+    {"larger", 1300, 1000, {0, 12, 1300, 975}},
+};
 
 // A picture of w x h whose pixel at x, y is paint(x, y), ARGB.
 std::unique_ptr<DevicePicture> picture(int w, int h, const std::function<std::uint32_t(int, int)>& paint) {
@@ -45,12 +61,13 @@ bool sameRows(const SDL_Surface& a, const SDL_Surface& b, std::uint32_t mask) {
     return true;
 }
 
-class WindowTarget : public ::testing::Test {
+class WindowTarget : public ::testing::TestWithParam<WindowShape> {
 protected:
     void SetUp() override {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        window = SDL_CreateWindow("frames", 0, 0, 900, 560, 0);
+        area = GetParam().area;
+        window = SDL_CreateWindow("frames", 0, 0, GetParam().width, GetParam().height, 0);
         ASSERT_NE(window, nullptr) << SDL_GetError();
         shown = SurfaceTarget::create(window, frameWidth, frameHeight);
         headless = SurfaceTarget::create(nullptr, frameWidth, frameHeight);
@@ -80,7 +97,10 @@ protected:
         headless->clear(color, part);
     }
     void draw(DevicePicture& what, int x, int y, std::uint32_t color = 0xFFFFFFFFu, bool blend = true) {
-        const SDL_Rect source{0, 0, what.width(), what.height()};
+        drawPart(what, SDL_Rect{0, 0, what.width(), what.height()}, x, y, color, blend);
+    }
+    void drawPart(DevicePicture& what, const SDL_Rect& source, int x, int y,
+                  std::uint32_t color = 0xFFFFFFFFu, bool blend = true) {
         const SDL_FPoint at{static_cast<float>(x), static_cast<float>(y)};
         shown->draw(what, source, at, color, blend);
         headless->draw(what, source, at, color, blend);
@@ -89,7 +109,9 @@ protected:
     void present(const char* what) {
         shown->present(&area);
         headless->present(nullptr);
-        ASSERT_TRUE(sameRows(*shown->frame(), *headless->frame(), 0xFFFFFFFFu)) << what << ": the frame";
+        if (shown->holdsShownFrame()) {
+            ASSERT_TRUE(sameRows(*shown->frame(), *headless->frame(), 0xFFFFFFFFu)) << what << ": the frame";
+        }
         SDL_Surface* screen = SDL_GetWindowSurface(window);
         ASSERT_NE(screen, nullptr);
         SurfacePtr expected(
@@ -100,12 +122,13 @@ protected:
         EXPECT_TRUE(sameRows(*screen, *expected, 0x00FFFFFFu)) << what << ": the window";
     }
 
+    SDL_Rect area{};
     SDL_Window* window = nullptr;
     std::shared_ptr<SurfaceTarget> shown, headless;
     std::unique_ptr<DevicePicture> background, button, ball, glow;
 };
 
-TEST_F(WindowTarget, ShowsEveryFrameAsTheHeadlessOne) {
+TEST_P(WindowTarget, ShowsEveryFrameAsTheHeadlessOne) {
     const auto menu = [&](int ballX, std::uint32_t buttonColor) {
         clear(0xFF000000u);
         draw(*background, 0, 0);
@@ -153,7 +176,7 @@ TEST_F(WindowTarget, ShowsEveryFrameAsTheHeadlessOne) {
     present("the frame after it");
 }
 
-TEST_F(WindowTarget, ShowsAllOfTheFrameAgainWhenAskedTo) {
+TEST_P(WindowTarget, ShowsAllOfTheFrameAgainWhenAskedTo) {
     clear(0xFF000000u);
     draw(*background, 0, 0);
     present("the first frame");
@@ -165,5 +188,63 @@ TEST_F(WindowTarget, ShowsAllOfTheFrameAgainWhenAskedTo) {
     draw(*background, 0, 0);
     present("the same frame after a repaint was asked for");
 }
+
+TEST_P(WindowTarget, DrawsFramesThatChangeWholeStraightIntoTheWindow) {
+    auto tile = picture(
+        61, 37, [](int x, int y) { return 0xFF000000u | static_cast<std::uint32_t>(x * 4 << 8 | y * 6); });
+    // The level scrolling by odd steps: every kind of call, each at an odd place.
+    const auto level = [&](int scroll) {
+        clear(0xFF304050u);
+        draw(*background, -scroll, 0);
+        for (int x = -scroll % 61; x < frameWidth; x += 61) draw(*tile, x, 701);
+        draw(*ball, 333 + scroll / 3, 611);                            // see-through
+        draw(*ball, -21 - scroll, -13);                                // see-through, over two edges
+        drawPart(*ball, SDL_Rect{17, 9, 40, 51}, 1001 - scroll, 741);  // part of it, over the others
+        draw(*glow, 517 - scroll, 97);                                 // translucent
+        draw(*ball, 101 + scroll, 203, 0xC080FF40u);                   // tinted and faded
+        draw(*button, 799 - scroll, 401, 0xFFFFFFFFu, false);          // not blended
+        const SDL_Rect part{scroll + 5, 300, 77, 33};
+        clear(0xFFFF0000u, &part);
+    };
+    for (int scroll : {0, 7, 19, 40}) {
+        level(scroll);
+        present("the level scrolled");
+    }
+    EXPECT_FALSE(shown->holdsShownFrame()) << "a frame that changed whole was drawn into the frame";
+
+    // A faded picture over nothing but the clear, its blend made once, the frame changing whole.
+    for (std::uint32_t fade : {0x60FFFFFFu, 0x90FFFFFFu}) {
+        clear(0xFF102030u);
+        draw(*background, 0, 0, fade);
+        draw(*ball, 520, 510);
+        present("a faded background");
+    }
+
+    // After a frame drawn only into the window: a part changed, then a frame drawn without a clear over
+    // the last one.
+    level(40);
+    present("the level still");
+    level(40);
+    draw(*ball, 900, 50);
+    present("a ball more");
+    draw(*ball, 10, 10);
+    present("a ball drawn over the last frame");
+
+    // A picture of the frame shown only in the window destroyed, then a frame drawn over that one.
+    {
+        auto passing =
+            picture(50, 50, [](int x, int) { return 0xFF00FF00u + static_cast<std::uint32_t>(x); });
+        for (int scroll : {3, 60}) {
+            level(scroll);
+            draw(*passing, 600 + scroll, 100);
+            present("a passing picture");
+        }
+    }
+    draw(*ball, 700, 10);
+    present("a frame over the one whose picture is gone");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowTarget, ::testing::ValuesIn(shapes),
+                         [](const ::testing::TestParamInfo<WindowShape>& info) { return info.param.name; });
 
 }  // namespace

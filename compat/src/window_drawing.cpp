@@ -1,0 +1,134 @@
+#include "window_drawing.h"
+
+#include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace compat::detail {
+namespace {
+
+std::uint32_t* rowOf(SDL_Surface& surface, int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(surface.pixels) +
+                                            std::ptrdiff_t{y} * surface.pitch);
+}
+
+const std::uint32_t* rowOf(const SDL_Surface& surface, int y) {
+    return reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(surface.pixels) +
+                                                  std::ptrdiff_t{y} * surface.pitch);
+}
+
+// to[x] = from[columnOf[x]] for x in [0, count), four pixels a store where SSE2 is there.
+void copyColumns(std::uint32_t* to, const std::uint32_t* from, const int* columnOf, int count) {
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= count; x += 4) {
+        const __m128i four =
+            _mm_setr_epi32(static_cast<int>(from[columnOf[x]]), static_cast<int>(from[columnOf[x + 1]]),
+                           static_cast<int>(from[columnOf[x + 2]]), static_cast<int>(from[columnOf[x + 3]]));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), four);
+    }
+#endif
+    for (; x < count; ++x) to[x] = from[columnOf[x]];
+}
+
+}  // namespace
+
+WindowDrawing::WindowDrawing(const NearestScale& scale, SDL_Surface& window,
+                             std::vector<std::uint32_t>& scratch)
+    : scale(scale),
+      window(window),
+      scratch(scratch),
+      pixels(SDL_CreateRGBSurfaceWithFormatFrom(window.pixels, window.w, window.h, 32, window.pitch,
+                                                SDL_PIXELFORMAT_ARGB8888)) {
+    if (pixels) SDL_SetSurfaceBlendMode(pixels.get(), SDL_BLENDMODE_NONE);
+}
+
+void WindowDrawing::fill(const SDL_Rect& to, std::uint32_t color) {
+    if (pixels && to.w > 0 && to.h > 0) SDL_FillRect(pixels.get(), &to, color);
+}
+
+void WindowDrawing::copy(const SDL_Surface& picture, const SDL_Rect& source, const SDL_Rect& target,
+                         const SDL_Rect& to) {
+    const SDL_Rect& area = scale.target();
+    const int* rows = scale.rowTable() + (to.y - area.y);
+    const int* columns = scale.columnTable() + (to.x - area.x);
+    // The picture's column and row under the frame's column and row 0.
+    const int shiftX = source.x - target.x;
+    const int shiftY = source.y - target.y;
+    const bool sameWidth = scale.keepsWidth();
+    for (int y = 0; y < to.h; ++y) {
+        const std::uint32_t* from = rowOf(picture, rows[y] + shiftY) + shiftX;
+        std::uint32_t* into = rowOf(window, to.y + y) + to.x;
+        if (sameWidth)
+            std::memcpy(into, from + columns[0], static_cast<std::size_t>(to.w) * 4);
+        else
+            copyColumns(into, from, columns, to.w);
+    }
+}
+
+void WindowDrawing::copySeeThrough(const SDL_Surface& picture, const OpaqueRuns& runs, const SDL_Rect& source,
+                                   const SDL_Rect& target, const SDL_Rect& to) {
+    const SDL_Rect& area = scale.target();
+    const int* rows = scale.rowTable() + (to.y - area.y);
+    const int* columns = scale.columnTable();
+    const int* firstColumns = scale.firstColumnTable();
+    const int frameWidth = scale.frameWidth();
+    const int shiftX = source.x - target.x;
+    const int shiftY = source.y - target.y;
+    // The columns of `area` drawn.
+    const int left = to.x - area.x;
+    const int right = left + to.w;
+    const bool sameWidth = scale.keepsWidth();
+    for (int y = 0; y < to.h; ++y) {
+        const int pictureRow = rows[y] + shiftY;
+        const std::uint32_t* from = rowOf(picture, pictureRow) + shiftX;
+        std::uint32_t* into = rowOf(window, to.y + y) + area.x;
+        const auto* run = runs.runs.data() + runs.rowStarts[static_cast<std::size_t>(pictureRow)];
+        const auto* end = runs.runs.data() + runs.rowStarts[static_cast<std::size_t>(pictureRow) + 1];
+        for (; run != end; ++run) {
+            // The run's frame columns, then the columns of `area` that sample them.
+            const int first = std::clamp(run->first - shiftX, 0, frameWidth);
+            const int last = std::clamp(run->end - shiftX, 0, frameWidth);
+            const int firstDrawn = std::max(firstColumns[first], left);
+            const int endDrawn = std::min(firstColumns[last], right);
+            if (endDrawn <= firstDrawn) continue;
+            if (sameWidth)
+                std::memcpy(into + firstDrawn, from + columns[firstDrawn],
+                            static_cast<std::size_t>(endDrawn - firstDrawn) * 4);
+            else
+                copyColumns(into + firstDrawn, from, columns + firstDrawn, endDrawn - firstDrawn);
+        }
+    }
+}
+
+bool WindowDrawing::blit(SDL_Surface& picture, const SDL_Rect& source, const SDL_Rect& target,
+                         const SDL_Rect& to) {
+    if (!pixels) return false;
+    const SDL_Rect& area = scale.target();
+    const int* rows = scale.rowTable() + (to.y - area.y);
+    const int* columns = scale.columnTable() + (to.x - area.x);
+    const int shiftX = source.x - target.x;
+    const int shiftY = source.y - target.y;
+    scratch.resize(static_cast<std::size_t>(to.w) * static_cast<std::size_t>(to.h));
+    for (int y = 0; y < to.h; ++y)
+        copyColumns(scratch.data() + std::ptrdiff_t{y} * to.w, rowOf(picture, rows[y] + shiftY) + shiftX,
+                    columns, to.w);
+    SurfacePtr samples(SDL_CreateRGBSurfaceWithFormatFrom(scratch.data(), to.w, to.h, 32, to.w * 4,
+                                                          SDL_PIXELFORMAT_ARGB8888));
+    if (!samples) return false;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    Uint8 red = 255, green = 255, blue = 255, alpha = 255;
+    SDL_GetSurfaceBlendMode(&picture, &mode);
+    SDL_GetSurfaceColorMod(&picture, &red, &green, &blue);
+    SDL_GetSurfaceAlphaMod(&picture, &alpha);
+    SDL_SetSurfaceBlendMode(samples.get(), mode);
+    SDL_SetSurfaceColorMod(samples.get(), red, green, blue);
+    SDL_SetSurfaceAlphaMod(samples.get(), alpha);
+    SDL_Rect at = to;
+    return SDL_BlitSurface(samples.get(), nullptr, pixels.get(), &at) == 0;
+}
+
+}  // namespace compat::detail
