@@ -4,28 +4,18 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "d3d9_picture.h"
 #include "d3d9_surface_target.h"
+#include "painted_picture.h"
 
 namespace {
 
 using compat::detail::DevicePicture;
-using compat::detail::SurfacePtr;
+using compat::detail::paintedPicture;
 using compat::detail::SurfaceTarget;
-
-std::unique_ptr<DevicePicture> picture(int w, int h, const std::function<std::uint32_t(int, int)>& paint) {
-    SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(pixels->pixels) +
-                                                     std::ptrdiff_t{y} * pixels->pitch);
-        for (int x = 0; x < w; ++x) row[x] = paint(x, y);
-    }
-    return std::make_unique<DevicePicture>(std::move(pixels));
-}
 
 // Like the level: a sky of opaque 128 x 128 tiles, a floor row of see-through 64 x 64 tiles among empty
 // ones, a runner and a line of text.
@@ -41,16 +31,16 @@ void ScrollingFrame(benchmark::State& state) {
     auto target = SurfaceTarget::create(window, 1024, 768);
     const int areaWidth = windowHeight * 4 / 3;
     const SDL_Rect area{(windowWidth - areaWidth) / 2, 0, areaWidth, windowHeight};
-    auto sky =
-        picture(128, 128, [](int x, int y) { return 0xFF000000u | static_cast<std::uint32_t>(x << 8 | y); });
-    auto sky2 =
-        picture(128, 128, [](int x, int y) { return 0xFF100000u | static_cast<std::uint32_t>(y << 8 | x); });
-    auto floor = picture(
+    auto sky = paintedPicture(
+        128, 128, [](int x, int y) { return 0xFF000000u | static_cast<std::uint32_t>(x << 8 | y); });
+    auto sky2 = paintedPicture(
+        128, 128, [](int x, int y) { return 0xFF100000u | static_cast<std::uint32_t>(y << 8 | x); });
+    auto floor = paintedPicture(
         64, 64, [](int x, int y) { return y > 20 ? 0xFFE0E0F0u + static_cast<std::uint32_t>(x) : 0u; });
-    auto empty = picture(64, 64, [](int, int) { return 0u; });
-    auto runner = picture(32, 32, [](int x, int y) { return (x + y) % 3 ? 0xFF402010u : 0u; });
-    auto text =
-        picture(80, 20, [](int x, int) { return static_cast<std::uint32_t>(x * 3) << 24 | 0xFFFFFFu; });
+    auto empty = paintedPicture(64, 64, [](int, int) { return 0u; });
+    auto runner = paintedPicture(32, 32, [](int x, int y) { return (x + y) % 3 ? 0xFF402010u : 0u; });
+    auto text = paintedPicture(
+        80, 20, [](int x, int) { return static_cast<std::uint32_t>(x * 3) << 24 | 0xFFFFFFu; });
     const auto draw = [&](DevicePicture& what, int x, int y) {
         target->draw(what, SDL_Rect{0, 0, what.width(), what.height()},
                      SDL_FPoint{static_cast<float>(x), static_cast<float>(y)}, 0xFFFFFFFFu, true);

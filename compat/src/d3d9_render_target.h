@@ -34,7 +34,8 @@ public:
     // The frame into `destination` of the client area, black around it; into all of it when null.
     virtual void present(const SDL_Rect* destination) = 0;
 
-    // A picture is being destroyed: a target that has not drawn it yet draws it now.
+    // A picture is being destroyed: a target that has not drawn it yet draws it now, and one whose last frame
+    // only its window holds draws that frame again while the picture is there.
     static void pictureGone(const DevicePicture& picture);
     // The windows' contents may be lost or stale (exposed, resized, restored, a device reset): the next
     // present of every window target shows the whole frame.

@@ -201,6 +201,11 @@ private:
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
 };
 
+bool drawsWith(const std::vector<DrawCall>& calls, const DevicePicture& picture) {
+    return std::any_of(calls.begin(), calls.end(),
+                       [&](const DrawCall& call) { return call.picture == &picture; });
+}
+
 // The frame's last clear of the whole of it, or `end`: what comes before it is hidden by it.
 std::vector<DrawCall>::const_iterator lastClear(const std::vector<DrawCall>& calls) {
     auto clear = calls.end();
@@ -307,9 +312,7 @@ bool SurfaceTarget::draw(DevicePicture& picture, const SDL_Rect& source, SDL_FPo
 }
 
 bool SurfaceTarget::keeps(const DevicePicture& picture) const {
-    if (drawnAsCalled) return false;
-    return std::any_of(calls.begin(), calls.end(),
-                       [&](const DrawCall& call) { return call.picture == &picture; });
+    return !drawnAsCalled && drawsWith(calls, picture);
 }
 
 bool SurfaceTarget::copiesOpaque(const DrawCall& call) {
@@ -325,9 +328,7 @@ bool SurfaceTarget::copiesOpaque(const DrawCall& call) {
 }
 
 void SurfaceTarget::pictureGoing(const DevicePicture& picture) {
-    const auto drawsWith = [&](const DrawCall& call) { return call.picture == &picture; };
-    if (shownOnlyInWindow && std::any_of(shownCalls.begin(), shownCalls.end(), drawsWith))
-        restoreShownFrame();
+    if (shownOnlyInWindow && drawsWith(shownCalls, picture)) restoreShownFrame();
     if (keeps(picture)) drawKeptCalls();
 }
 
@@ -339,20 +340,23 @@ void SurfaceTarget::drawKeptCalls() {
     shownOnlyInWindow = false;
 }
 
+const std::vector<SDL_Rect>& SurfaceTarget::clearGaps(const std::vector<DrawCall>& frameCalls,
+                                                      std::vector<DrawCall>::const_iterator clear) {
+    clearColor = clear->color;
+    cover.reset();
+    for (auto at = clear + 1; at != frameCalls.end(); ++at) {
+        if (copiesOpaque(*at)) cover.add(at->visible);
+    }
+    return cover.uncovered(canvas->w, canvas->h);
+}
+
 void SurfaceTarget::drawWhole(const std::vector<DrawCall>& frameCalls) {
     const SDL_Rect whole{0, 0, canvas->w, canvas->h};
-    // The clear is needed only where no opaque copy after it covers the frame.
     auto first = lastClear(frameCalls);
     const bool cleared = first != frameCalls.end();
     beforeWriting(cleared);
     if (cleared) {
-        clearColor = first->color;
-        cover.reset();
-        for (auto at = first + 1; at != frameCalls.end(); ++at) {
-            if (copiesOpaque(*at)) cover.add(at->visible);
-        }
-        for (const SDL_Rect& gap : cover.uncovered(canvas->w, canvas->h))
-            SDL_FillRect(canvas.get(), &gap, clearColor);
+        for (const SDL_Rect& gap : clearGaps(frameCalls, first)) SDL_FillRect(canvas.get(), &gap, clearColor);
         ++first;
     } else {
         first = frameCalls.begin();
@@ -365,14 +369,9 @@ bool SurfaceTarget::drawIntoWindow(SDL_Surface& screen) {
     if (first == calls.end()) return false;
     WindowDrawing into(scale, screen, windowScratch);
     if (!into.ready()) return false;
-    clearColor = first->color;
-    cover.reset();
-    for (auto at = first + 1; at != calls.end(); ++at) {
-        if (copiesOpaque(*at)) cover.add(at->visible);
-    }
     // Where each call lands in the window, and how it is drawn.
     placedCalls.clear();
-    for (const SDL_Rect& gap : cover.uncovered(canvas->w, canvas->h))
+    for (const SDL_Rect& gap : clearGaps(calls, first))
         placedCalls.push_back(PlacedCall{nullptr, {}, into.windowPart(gap)});
     for (auto at = first + 1; at != calls.end(); ++at) {
         PlacedCall placed{&*at, {}, into.windowPart(at->visible)};

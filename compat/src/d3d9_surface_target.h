@@ -72,6 +72,10 @@ private:
     // Draws the calls kept so far of this frame, and the rest of it as they come; the frame is shown whole.
     void drawKeptCalls();
     bool keeps(const DevicePicture& picture) const;
+    // Where the frame's `clear` (of the whole of it) shows: where no opaque copy after it covers the frame.
+    // Makes its colour the frame's clear.
+    const std::vector<SDL_Rect>& clearGaps(const std::vector<DrawCall>& frameCalls,
+                                           std::vector<DrawCall>::const_iterator clear);
     // A frame's calls, all of it, into the frame.
     void drawWhole(const std::vector<DrawCall>& frameCalls);
     // This frame's calls, all of them, straight into the window; false if it cannot be done there.

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -12,11 +11,13 @@
 #include "d3d9_picture.h"
 #include "d3d9_surface_target.h"
 #include "nearest_scale.h"
+#include "painted_picture.h"
 
 namespace {
 
 using compat::detail::DevicePicture;
 using compat::detail::NearestScale;
+using compat::detail::paintedPicture;
 using compat::detail::RenderTarget;
 using compat::detail::SurfacePtr;
 using compat::detail::SurfaceTarget;
@@ -37,17 +38,6 @@ const WindowShape shapes[] = {
     {"same", 1024, 768, {0, 0, 1024, 768}},
     {"larger", 1300, 1000, {0, 12, 1300, 975}},
 };
-
-// A picture of w x h whose pixel at x, y is paint(x, y), ARGB.
-std::unique_ptr<DevicePicture> picture(int w, int h, const std::function<std::uint32_t(int, int)>& paint) {
-    SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(pixels->pixels) +
-                                                     std::ptrdiff_t{y} * pixels->pitch);
-        for (int x = 0; x < w; ++x) row[x] = paint(x, y);
-    }
-    return std::make_unique<DevicePicture>(std::move(pixels));
-}
 
 bool sameRows(const SDL_Surface& a, const SDL_Surface& b, std::uint32_t mask) {
     for (int y = 0; y < a.h; ++y) {
@@ -72,18 +62,18 @@ protected:
         shown = SurfaceTarget::create(window, frameWidth, frameHeight);
         headless = SurfaceTarget::create(nullptr, frameWidth, frameHeight);
         ASSERT_TRUE(shown && headless);
-        background = picture(frameWidth, frameHeight, [](int x, int y) {
+        background = paintedPicture(frameWidth, frameHeight, [](int x, int y) {
             return 0xFF000000u |
                    static_cast<std::uint32_t>((x & 0xFF) << 16 | (y & 0xFF) << 8 | ((x + y) & 0xFF));
         });
-        button =
-            picture(424, 60, [](int x, int y) { return 0xFF204060u + static_cast<std::uint32_t>(x ^ y); });
-        ball = picture(64, 64, [](int x, int y) {
+        button = paintedPicture(424, 60,
+                                [](int x, int y) { return 0xFF204060u + static_cast<std::uint32_t>(x ^ y); });
+        ball = paintedPicture(64, 64, [](int x, int y) {
             const int dx = x - 32, dy = y - 32;
             return dx * dx + dy * dy < 900 ? 0xFFE0E0F0u : 0x00000000u;
         });
-        glow = picture(100, 40,
-                       [](int x, int) { return static_cast<std::uint32_t>(x * 2) << 24 | 0x00FFC040u; });
+        glow = paintedPicture(
+            100, 40, [](int x, int) { return static_cast<std::uint32_t>(x * 2) << 24 | 0x00FFC040u; });
     }
     void TearDown() override {
         shown.reset();
@@ -165,7 +155,7 @@ TEST_P(WindowTarget, ShowsEveryFrameAsTheHeadlessOne) {
     draw(*background, 0, 0, 0x80FFFFFFu);
     {
         auto passing =
-            picture(50, 50, [](int x, int) { return 0xFF00FF00u + static_cast<std::uint32_t>(x); });
+            paintedPicture(50, 50, [](int x, int) { return 0xFF00FF00u + static_cast<std::uint32_t>(x); });
         draw(*passing, 600, 100);
     }
     draw(*ball, 520, 510);
@@ -190,7 +180,7 @@ TEST_P(WindowTarget, ShowsAllOfTheFrameAgainWhenAskedTo) {
 }
 
 TEST_P(WindowTarget, DrawsFramesThatChangeWholeStraightIntoTheWindow) {
-    auto tile = picture(
+    auto tile = paintedPicture(
         61, 37, [](int x, int y) { return 0xFF000000u | static_cast<std::uint32_t>(x * 4 << 8 | y * 6); });
     // The level scrolling by odd steps: every kind of call, each at an odd place.
     const auto level = [&](int scroll) {
@@ -233,7 +223,7 @@ TEST_P(WindowTarget, DrawsFramesThatChangeWholeStraightIntoTheWindow) {
     // A picture of the frame shown only in the window destroyed, then a frame drawn over that one.
     {
         auto passing =
-            picture(50, 50, [](int x, int) { return 0xFF00FF00u + static_cast<std::uint32_t>(x); });
+            paintedPicture(50, 50, [](int x, int) { return 0xFF00FF00u + static_cast<std::uint32_t>(x); });
         for (int scroll : {3, 60}) {
             level(scroll);
             draw(*passing, 600 + scroll, 100);
