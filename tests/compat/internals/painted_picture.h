@@ -1,5 +1,5 @@
-// A device picture of w x h whose pixel at x, y is paint(x, y), ARGB: for the window path's tests and its
-// benchmark.
+// Pixels of w x h whose pixel at x, y is paint(x, y), ARGB, as a surface or a device picture: for the window
+// path's tests and its benchmark.
 #pragma once
 
 #include <cstddef>
@@ -12,15 +12,20 @@
 
 namespace compat::detail {
 
-inline std::unique_ptr<DevicePicture> paintedPicture(int w, int h,
-                                                     const std::function<std::uint32_t(int, int)>& paint) {
+inline SurfacePtr paintedSurface(int w, int h, const std::function<std::uint32_t(int, int)>& paint) {
     SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!pixels) return pixels;
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(pixels->pixels) +
                                                      std::ptrdiff_t{y} * pixels->pitch);
         for (int x = 0; x < w; ++x) row[x] = paint(x, y);
     }
-    return std::make_unique<DevicePicture>(std::move(pixels));
+    return pixels;
+}
+
+inline std::unique_ptr<DevicePicture> paintedPicture(int w, int h,
+                                                     const std::function<std::uint32_t(int, int)>& paint) {
+    return std::make_unique<DevicePicture>(paintedSurface(w, h, paint));
 }
 
 }  // namespace compat::detail
