@@ -1,15 +1,17 @@
 #include "game/Snowballs.h"
 
-#include <cstdlib>
 #include <memory>
 
 #include "core/CopyWideText.h"
 #include "core/Game.h"
+#include "game/AdditiveFeedbackRandom.h"
 #include "game/WorldPictures.h"
 #include "world/GameWorld.h"
 
 namespace {
 CalendarClock calendarClock = nullptr;
+// One generator for the speeds, as the C library keeps one, but our own: the same sequence in every build.
+AdditiveFeedbackRandom speedRandom;
 
 constexpr std::int32_t bigSnowballTexture = worldPictureId(WorldPicture::BigSnowball);
 constexpr std::int32_t smallSnowballTexture = worldPictureId(WorldPicture::SmallSnowball);
@@ -30,8 +32,8 @@ Snowball createSnowball(Game& game, std::int32_t textureId) {
     auto type = std::make_unique<SpriteType>();
 
     // Seeded again for every snowball: the speeds depend on the second the last one was made in.
-    std::srand(static_cast<unsigned>(calendarSeconds()));
-    std::rand();
+    speedRandom.reseed(static_cast<std::uint32_t>(calendarSeconds()));
+    speedRandom.next();
 
     type->addTexture(textureId);
     type->animationPeriod = 60;
@@ -67,7 +69,7 @@ std::vector<Snowball> createSnowballs(Game& game) {
         snowballs.push_back(createSnowball(game, i % 2 == 0 ? bigSnowballTexture : smallSnowballTexture));
     }
     for (Snowball& snowball : snowballs) {
-        const int r = std::rand();
+        const std::int32_t r = speedRandom.next();
         snowball.physics->setVelocityX(static_cast<float>(-(r % 7 + 2)));
     }
     return snowballs;
@@ -78,7 +80,7 @@ void moveSnowballs(Game& game) {
     for (Snowball& snowball : game.snowballs) {
         PhysicalProperties& physics = *snowball.physics;
         if (physics.x < 0) {
-            std::rand();  // keeps the generator's sequence as it has always been
+            speedRandom.next();  // keeps the generator's sequence as it has always been
             physics.x = static_cast<float>(worldWidth + 100);
         } else {
             physics.x += physics.velocityX;

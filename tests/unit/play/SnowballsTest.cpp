@@ -52,6 +52,9 @@ TEST_F(Snowballs, TheSameCalendarSecondGivesTheSameSpeeds) {
     };
     const auto first = speeds();
     EXPECT_EQ(speeds(), first);
+    // The speeds every build draws in that second, as every recording made so far has them.
+    const std::vector<float> expectedStart{-4, -5, -4, -5, -4, -2, -3, -4};
+    EXPECT_EQ(std::vector<float>(first.begin(), first.begin() + 8), expectedStart);
     // Fifty draws from seven speeds are not all alike.
     std::set<float> seen(first.begin(), first.end());
     EXPECT_GE(seen.size(), 3u);
