@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "app/RecordedRun.h"
 #include "app/StartUp.h"
 #include "core/CopyWideText.h"
 #include "core/DebugLog.h"
 #include "core/Game.h"
 #include "core/WidePath.h"
-#include "game/PlayRecorder.h"
-#include "game/PlayerRecords.h"
+#include "game/records/PlayerRecords.h"
 #include "platform/DirectSoundGameSound.h"
 #include "platform/DirectXGraphics.h"
 #include "platform/WindowsGameInput.h"

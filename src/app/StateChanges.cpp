@@ -2,9 +2,9 @@
 
 #include "core/Game.h"
 #include "core/GameSound.h"
-#include "game/CollisionContext.h"
-#include "game/LevelLoader.h"
-#include "game/Snowballs.h"
+#include "game/play/CollisionContext.h"
+#include "game/play/LevelLoader.h"
+#include "game/play/Snowballs.h"
 #include "gui/GameGui.h"
 #include "world/GameWorld.h"
 

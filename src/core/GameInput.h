@@ -23,7 +23,7 @@ struct ScreenPoint {
 
 // Keyboard, mouse and pads, polled once per frame. The platform's input polls and reports; what the game
 // makes of a frame's input, and in which order, is processFrameInput, the same for every platform and for
-// the tests' fakes (game/FrameInput.cpp).
+// the tests' fakes (game/play/FrameInput.cpp).
 class GameInput {
 public:
     virtual ~GameInput() = default;

@@ -8,7 +8,7 @@
 #include "ReplayHarness.h"
 #include "core/Game.h"
 #include "core/GameTimer.h"
-#include "game/PlayerRecords.h"
+#include "game/records/PlayerRecords.h"
 #include "graphics/GameText.h"
 
 namespace {

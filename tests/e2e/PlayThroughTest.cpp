@@ -9,7 +9,7 @@
 #include "ReplayHarness.h"
 #include "core/Game.h"
 #include "core/GameTimer.h"
-#include "game/Snowballs.h"
+#include "game/play/Snowballs.h"
 #include "gui/GameGui.h"
 #include "world/GameWorld.h"
 #include "world/PhysicalProperties.h"

@@ -8,8 +8,8 @@
 
 #include "ReplayHarness.h"
 #include "core/Game.h"
-#include "game/PlayRecorder.h"
-#include "game/Snowballs.h"
+#include "game/play/Snowballs.h"
+#include "game/records/PlayRecorder.h"
 #include "world/PhysicalProperties.h"
 
 namespace {

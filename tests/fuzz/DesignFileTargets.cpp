@@ -10,7 +10,7 @@
 
 #include "FuzzTargets.h"
 #include "core/DebugLog.h"
-#include "game/LevelLoader.h"
+#include "game/play/LevelLoader.h"
 #include "graphics/GameGraphics.h"
 #include "support/FakeTextureManager.h"
 #include "support/TestGame.h"

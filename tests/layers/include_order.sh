@@ -13,6 +13,12 @@ declare -A may_include=(
     [platform]="core graphics world platform"
     [app]="core graphics world gui game platform app"
 )
+# Layers kept in rooms: subfolders of one library, named for what they hold, which include one another
+# freely (the rules open menus, the menus start play, both keep records). A source of such a layer lies in
+# one of its rooms.
+declare -A rooms=(
+    [game]="play menus records"
+)
 # Known arrows against the order, each with the change that takes it away. Keep this empty.
 declare -A tolerated=()
 
@@ -33,6 +39,14 @@ while IFS= read -r file; do
     if [[ -z ${may_include[$layer]+set} ]]; then
         fail "$file: folder $layer/ is not one of the layers"
         continue
+    fi
+    if [[ -n ${rooms[$layer]+set} ]]; then
+        rest=${file#*/}
+        room=${rest%%/*}
+        if [[ $rest != */* || " ${rooms[$layer]} " != *" $room "* ]]; then
+            fail "$file: outside the rooms of $layer/ (${rooms[$layer]})"
+            continue
+        fi
     fi
     while IFS=: read -r line included; do
         target=${included%%/*}

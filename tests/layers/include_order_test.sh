@@ -1,6 +1,6 @@
 #!/bin/bash
 # The include check on small trees: a wrong-way include is named by file and line, a right-way one passes,
-# and a folder outside the layers fails.
+# a folder outside the layers fails, and so does a source of game/ outside its rooms.
 set -u
 check=${1:?usage: include_order_test.sh INCLUDE_ORDER_SCRIPT}
 scratch=$(mktemp -d)
@@ -42,5 +42,17 @@ mkdir -p "$tree"/extras
 printf '#pragma once\n' >"$tree"/extras/Thing.h
 run "$tree"
 expect "a folder outside the layers" 1 'extras/Thing.h: folder extras/ is not one of the layers'
+
+tree=$scratch/rooms
+mkdir -p "$tree"/game/play "$tree"/game/menus "$tree"/game/tools
+printf '#include "game/menus/MenuScreens.h"\n' >"$tree"/game/play/Collisions.cpp
+printf '#include "game/play/Collisions.h"\n#include "app/StartUp.h"\n' >"$tree"/game/menus/MenuScreens.cpp
+printf '#pragma once\n' >"$tree"/game/Loose.h
+printf '#pragma once\n' >"$tree"/game/tools/Odd.h
+run "$tree"
+expect "a room including app" 1 '^game/menus/MenuScreens.cpp:2: includes "app/StartUp.h"'
+expect "a source beside the rooms" 1 '^game/Loose.h: outside the rooms of game/'
+expect "a folder not a room" 1 '^game/tools/Odd.h: outside the rooms of game/'
+expect "rooms include one another" 1 '^3 include'
 
 exit $failed

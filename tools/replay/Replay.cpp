@@ -14,7 +14,7 @@
 #include "WaveOutput.h"
 #include "app/KivarroStartUp.h"
 #include "core/Game.h"
-#include "game/Snowballs.h"
+#include "game/play/Snowballs.h"
 #include "platform/FolderPlayerFiles.h"
 #include "platform/MemoryPlayerFiles.h"
 

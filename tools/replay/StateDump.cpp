@@ -2,7 +2,7 @@
 
 #include <compat/testing.h>
 
-#include "game/GameStateDump.h"
+#include "game/records/GameStateDump.h"
 
 namespace replay {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/CollisionContext.h"
-#include "game/Collisions.h"
+#include "game/play/CollisionContext.h"
+#include "game/play/Collisions.h"
 #include "gui/GameGui.h"
 #include "support/TestGame.h"
 #include "world/GameWorld.h"

@@ -4,7 +4,7 @@
 #include <cwchar>
 
 #include "core/Game.h"
-#include "game/WRTextGenerator.h"
+#include "game/menus/WRTextGenerator.h"
 #include "graphics/GameText.h"
 #include "world/GameWorld.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/ButtonCommands.h"
+#include "game/menus/ButtonCommands.h"
 
 // Every command's text names that command again, and the texts are those the buttons carry; a text of no
 // command names none, whatever its case or spacing.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/MenuScreens.h"
+#include "game/menus/MenuScreens.h"
 #include "gui/GameGui.h"
 #include "support/TestGame.h"
 

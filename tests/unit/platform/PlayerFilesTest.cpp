@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "game/PlayerRecords.h"
+#include "game/records/PlayerRecords.h"
 #include "platform/FolderPlayerFiles.h"
 #include "platform/GameFolder.h"
 #include "support/TestGame.h"

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "game/AdditiveFeedbackRandom.h"
+#include "game/play/AdditiveFeedbackRandom.h"
 
 // The GNU C library's rand() is the sequence every recording so far was made with; where it is the C library
 // in use, ours must follow it value for value, whatever the seed (zero, the top bit set, the largest).

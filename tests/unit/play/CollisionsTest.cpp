@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "LevelFixture.h"
-#include "game/CollisionContext.h"
-#include "game/Collisions.h"
+#include "game/play/CollisionContext.h"
+#include "game/play/Collisions.h"
 #include "gui/GameGui.h"
 #include "world/GameWorld.h"
 

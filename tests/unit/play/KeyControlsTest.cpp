@@ -7,7 +7,7 @@
 
 #include "LevelFixture.h"
 #include "core/GameTimer.h"
-#include "game/PlayerRecords.h"
+#include "game/records/PlayerRecords.h"
 #include "gui/GameGui.h"
 #include "world/GameWorld.h"
 

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "LevelFixture.h"
-#include "game/WorldPictures.h"
+#include "game/play/WorldPictures.h"
 #include "world/GameWorld.h"
 #include "world/TiledLayer.h"
 

@@ -3,8 +3,8 @@
 #include <windows.h>
 
 #include "LevelFixture.h"
-#include "game/CollisionContext.h"
-#include "game/Collisions.h"
+#include "game/play/CollisionContext.h"
+#include "game/play/Collisions.h"
 #include "gui/GameGui.h"
 #include "world/GameWorld.h"
 #include "world/TiledLayer.h"

@@ -8,7 +8,7 @@
 #include <map>
 
 #include "LevelFixture.h"
-#include "game/Snowballs.h"
+#include "game/play/Snowballs.h"
 #include "gui/GameGui.h"
 #include "world/GameWorld.h"
 

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "LevelFixture.h"
-#include "game/Snowballs.h"
+#include "game/play/Snowballs.h"
 #include "world/GameWorld.h"
 
 namespace {

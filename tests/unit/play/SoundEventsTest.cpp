@@ -8,8 +8,8 @@
 
 #include "LevelFixture.h"
 #include "core/GameSound.h"
-#include "game/CollisionContext.h"
-#include "game/Collisions.h"
+#include "game/play/CollisionContext.h"
+#include "game/play/Collisions.h"
 #include "gui/GameGui.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The table of best scores: its file, entering a finished game, and a damaged file never taken for a table.
 #include <gtest/gtest.h>
 
-#include "game/BestScores.h"
+#include "game/records/BestScores.h"
 
 namespace {
 

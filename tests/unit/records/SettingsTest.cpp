@@ -1,7 +1,7 @@
 // The settings file and the keys of one's own: what is read, what is refused and said, what is written.
 #include <gtest/gtest.h>
 
-#include "game/Settings.h"
+#include "game/records/Settings.h"
 
 namespace {
 

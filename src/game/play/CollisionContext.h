@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Snowballs.h"
+#include "game/play/Snowballs.h"
 #include "gui/GuiButton.h"
 #include "gui/GuiOverlay.h"
 

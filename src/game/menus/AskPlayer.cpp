@@ -1,4 +1,4 @@
-#include "game/AskPlayer.h"
+#include "game/menus/AskPlayer.h"
 
 #include "core/PassObserver.h"
 

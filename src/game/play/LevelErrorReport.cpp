@@ -1,9 +1,9 @@
-#include "game/LevelErrorReport.h"
+#include "game/play/LevelErrorReport.h"
 
 #include <windows.h>
 
 #include "core/DebugLog.h"
-#include "game/AskPlayer.h"
+#include "game/menus/AskPlayer.h"
 
 void LevelErrorReport::operator()(const std::wstring& text) const {
     log.write(L"\n" + text);

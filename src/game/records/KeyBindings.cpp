@@ -1,4 +1,4 @@
-#include "game/KeyBindings.h"
+#include "game/records/KeyBindings.h"
 
 #include <algorithm>
 

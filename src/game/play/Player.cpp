@@ -1,4 +1,4 @@
-#include "game/Player.h"
+#include "game/play/Player.h"
 
 #include <memory>
 #include <string>

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "core/PassObserver.h"
-#include "game/Snowballs.h"
+#include "game/play/Snowballs.h"
 
+class DebugLog;
 class Game;
 
 // Writes live play as a replay script, pass by pass: the keys, buttons, pointer, focus and pad the input
@@ -57,6 +58,5 @@ private:
     DrawnFrame lastFrame;
 };
 
-// The main loop with the play recorded to the file: 0, or 1 when the files cannot be written, which is told
-// on stderr and in the log.
-int runRecorded(Game& game, const std::filesystem::path& scriptFile);
+// A recording's fault, told on stderr and in the log.
+void reportRecordingFault(DebugLog& log, const std::wstring& text);

@@ -1,14 +1,14 @@
-#include "game/MenuScreens.h"
+#include "game/menus/MenuScreens.h"
 
 #include <memory>
 
 #include "core/CopyWideText.h"
 #include "core/Game.h"
 #include "core/GameScreen.h"
-#include "game/ButtonCommands.h"
-#include "game/CollisionContext.h"
-#include "game/OptionsScreen.h"
-#include "game/WRButtonEventHandler.h"
+#include "game/menus/ButtonCommands.h"
+#include "game/menus/OptionsScreen.h"
+#include "game/menus/WRButtonEventHandler.h"
+#include "game/play/CollisionContext.h"
 #include "graphics/GameGraphics.h"
 #include "gui/GameGui.h"
 

@@ -1,4 +1,4 @@
-#include "game/AdditiveFeedbackRandom.h"
+#include "game/play/AdditiveFeedbackRandom.h"
 
 void AdditiveFeedbackRandom::reseed(std::uint32_t seed) {
     constexpr std::int64_t modulus = 2147483647;  // 2^31 - 1

@@ -1,11 +1,11 @@
-#include "game/OptionsScreen.h"
+#include "game/menus/OptionsScreen.h"
 
 #include <windows.h>
 
 #include "core/Game.h"
 #include "core/GameInput.h"
 #include "core/GameSound.h"
-#include "game/PlayerRecords.h"
+#include "game/records/PlayerRecords.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/SoundCues.h"
+#include "game/play/SoundCues.h"
 
 #include "core/Game.h"
 #include "core/GameSound.h"

@@ -1,4 +1,4 @@
-#include "game/GameStateDump.h"
+#include "game/records/GameStateDump.h"
 
 #include <windows.h>
 
@@ -6,8 +6,8 @@
 #include "core/GameSound.h"
 #include "core/GameTimer.h"
 #include "core/JsonWriter.h"
-#include "game/PlayerRecords.h"
-#include "game/Snowballs.h"
+#include "game/play/Snowballs.h"
+#include "game/records/PlayerRecords.h"
 #include "graphics/GameText.h"
 #include "gui/GameGui.h"
 #include "world/GameWorld.h"

@@ -1,4 +1,4 @@
-#include "game/ButtonCommands.h"
+#include "game/menus/ButtonCommands.h"
 
 #include <array>
 #include <utility>

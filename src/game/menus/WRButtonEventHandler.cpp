@@ -1,4 +1,4 @@
-#include "game/WRButtonEventHandler.h"
+#include "game/menus/WRButtonEventHandler.h"
 
 #include <windows.h>
 
@@ -6,10 +6,10 @@
 
 #include "core/Game.h"
 #include "core/GameSound.h"
-#include "game/AskPlayer.h"
-#include "game/ButtonCommands.h"
-#include "game/OptionsScreen.h"
-#include "game/PlayerRecords.h"
+#include "game/menus/AskPlayer.h"
+#include "game/menus/ButtonCommands.h"
+#include "game/menus/OptionsScreen.h"
+#include "game/records/PlayerRecords.h"
 
 namespace {
 bool confirmed(Game& game, const wchar_t* text, const wchar_t* caption) {

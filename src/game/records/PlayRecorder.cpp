@@ -1,4 +1,4 @@
-#include "game/PlayRecorder.h"
+#include "game/records/PlayRecorder.h"
 
 #include <windows.h>
 #include <xinput.h>
@@ -12,8 +12,8 @@
 #include "core/Game.h"
 #include "core/Utf8.h"
 #include "core/WidePath.h"
-#include "game/GameStateDump.h"
-#include "game/Snowballs.h"
+#include "game/play/Snowballs.h"
+#include "game/records/GameStateDump.h"
 
 namespace {
 
@@ -49,12 +49,12 @@ std::string words(std::initializer_list<std::string_view> parts) {
     return joined;
 }
 
+}  // namespace
+
 void reportRecordingFault(DebugLog& log, const std::wstring& text) {
     std::fprintf(stderr, "Kivarro: %s\n", utf8Of(text).c_str());
     log.write(L"\n" + text);
 }
-
-}  // namespace
 
 PlayRecorder::PlayRecorder(const std::filesystem::path& scriptFile, CalendarClock calendar)
     : scriptFile(scriptFile), script(scriptFile, std::ios::binary | std::ios::trunc) {
@@ -207,21 +207,4 @@ bool PlayRecorder::finish(const Game& game) {
         std::filesystem::resize_file(scriptFile, wholeBytes, error);
     }
     return static_cast<bool>(dump) && static_cast<bool>(script);
-}
-
-int runRecorded(Game& game, const std::filesystem::path& scriptFile) {
-    PlayRecorder recorder(scriptFile);
-    if (!recorder.isOpen()) {
-        reportRecordingFault(*game.debugLog, L"The play cannot be recorded: " + shownPath(scriptFile) +
-                                                 L" cannot be written.");
-        return 1;
-    }
-    game.watch(&recorder);
-    game.runMainLoop();
-    game.stopWatching(&recorder);
-    if (recorder.finish(game)) return 0;
-    if (recorder.stoppedEarly()) return 1;  // told when it stopped
-    reportRecordingFault(*game.debugLog,
-                         L"The recording in " + shownPath(scriptFile) + L" could not be finished.");
-    return 1;
 }

@@ -1,13 +1,13 @@
-#include "game/Collisions.h"
+#include "game/play/Collisions.h"
 
 #include <algorithm>
 #include <memory>
 
 #include "core/Game.h"
 #include "core/GameSound.h"
-#include "game/CollisionContext.h"
-#include "game/MenuScreens.h"
-#include "game/PlayerRecords.h"
+#include "game/menus/MenuScreens.h"
+#include "game/play/CollisionContext.h"
+#include "game/records/PlayerRecords.h"
 #include "graphics/GameGraphics.h"
 #include "gui/GameGui.h"
 #include "world/GameWorld.h"

@@ -1,4 +1,4 @@
-#include "game/WRKeyEventHandler.h"
+#include "game/play/WRKeyEventHandler.h"
 
 #include <windows.h>
 
@@ -10,9 +10,9 @@
 #include "core/GameInput.h"
 #include "core/GameSound.h"
 #include "core/GameTimer.h"
-#include "game/MenuScreens.h"
-#include "game/OptionsScreen.h"
-#include "game/PlayerRecords.h"
+#include "game/menus/MenuScreens.h"
+#include "game/menus/OptionsScreen.h"
+#include "game/records/PlayerRecords.h"
 #include "graphics/GameGraphics.h"
 #include "gui/GameGui.h"
 #include "world/GameWorld.h"

@@ -1,4 +1,4 @@
-#include "game/PlayerRecords.h"
+#include "game/records/PlayerRecords.h"
 
 #include <algorithm>
 #include <string>
@@ -7,7 +7,7 @@
 #include "core/Game.h"
 #include "core/GameTimer.h"
 #include "core/PlayerFiles.h"
-#include "game/Snowballs.h"
+#include "game/play/Snowballs.h"
 
 namespace {
 

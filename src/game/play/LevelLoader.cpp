@@ -1,4 +1,4 @@
-#include "game/LevelLoader.h"
+#include "game/play/LevelLoader.h"
 
 #include <array>
 #include <cstdint>
@@ -10,10 +10,10 @@
 #include "core/DebugLog.h"
 #include "core/Game.h"
 #include "core/GameScreen.h"
-#include "game/LevelErrorReport.h"
-#include "game/LevelLimits.h"
-#include "game/Player.h"
-#include "game/WorldPictures.h"
+#include "game/play/LevelErrorReport.h"
+#include "game/play/LevelLimits.h"
+#include "game/play/Player.h"
+#include "game/play/WorldPictures.h"
 #include "graphics/GameGraphics.h"
 #include "world/CsvReader.h"
 #include "world/GameWorld.h"

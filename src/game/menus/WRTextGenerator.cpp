@@ -1,12 +1,12 @@
-#include "game/WRTextGenerator.h"
+#include "game/menus/WRTextGenerator.h"
 
 #include <cstdint>
 #include <cwchar>
 
 #include "core/Game.h"
 #include "core/GameTimer.h"
-#include "game/OptionsScreen.h"
-#include "game/PlayerRecords.h"
+#include "game/menus/OptionsScreen.h"
+#include "game/records/PlayerRecords.h"
 #include "graphics/GameText.h"
 #include "world/GameWorld.h"
 

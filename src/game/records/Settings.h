@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/KeyBindings.h"
+#include "game/records/KeyBindings.h"
 
 // The player's settings, as the settings file keeps them.
 struct Settings {

@@ -1,4 +1,4 @@
-#include "game/BestScores.h"
+#include "game/records/BestScores.h"
 
 #include <algorithm>
 #include <charconv>

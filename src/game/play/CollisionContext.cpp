@@ -1,4 +1,4 @@
-#include "game/CollisionContext.h"
+#include "game/play/CollisionContext.h"
 
 #include "core/Game.h"
 #include "world/GameWorld.h"

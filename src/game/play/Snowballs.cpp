@@ -1,11 +1,11 @@
-#include "game/Snowballs.h"
+#include "game/play/Snowballs.h"
 
 #include <memory>
 
 #include "core/CopyWideText.h"
 #include "core/Game.h"
-#include "game/AdditiveFeedbackRandom.h"
-#include "game/WorldPictures.h"
+#include "game/play/AdditiveFeedbackRandom.h"
+#include "game/play/WorldPictures.h"
 #include "world/GameWorld.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/BestScores.h"
-#include "game/Settings.h"
+#include "game/records/BestScores.h"
+#include "game/records/Settings.h"
 
 class Game;
 

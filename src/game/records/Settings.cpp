@@ -1,4 +1,4 @@
-#include "game/Settings.h"
+#include "game/records/Settings.h"
 
 #include <charconv>
 
