@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "d3d9_picture.h"
-#include "d3d9_surface_target.h"
+#include "drawing/software_target.h"
 #include "painted_picture.h"
 
 namespace {
 
 using compat::detail::DevicePicture;
 using compat::detail::paintedPicture;
-using compat::detail::SurfaceTarget;
+using compat::detail::SoftwareTarget;
 
 // Like the level: a sky of opaque 128 x 128 tiles, a floor row of see-through 64 x 64 tiles among empty
 // ones, a runner and a line of text.
@@ -28,7 +28,7 @@ void ScrollingFrame(benchmark::State& state) {
         return;
     }
     SDL_Window* window = SDL_CreateWindow("bench", 0, 0, windowWidth, windowHeight, 0);
-    auto target = SurfaceTarget::create(window, 1024, 768);
+    auto target = SoftwareTarget::create(window, 1024, 768);
     const int areaWidth = windowHeight * 4 / 3;
     const SDL_Rect area{(windowWidth - areaWidth) / 2, 0, areaWidth, windowHeight};
     auto sky = paintedPicture(

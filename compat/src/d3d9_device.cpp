@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "backend.h"
-#include "draw_recording.h"
-#include "heap_pages.h"
+#include "drawing/draw_recording.h"
+#include "drawing/heap_pages.h"
 
 namespace compat::detail {
 namespace {

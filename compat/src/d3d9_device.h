@@ -11,7 +11,7 @@
 
 #include "com_object.h"
 #include "d3d9_picture.h"
-#include "d3d9_render_target.h"
+#include "drawing/render_target.h"
 
 namespace compat::detail {
 

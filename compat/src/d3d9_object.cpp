@@ -8,7 +8,7 @@
 #include "backend.h"
 #include "com_object.h"
 #include "d3d9_device.h"
-#include "heap_pages.h"
+#include "drawing/heap_pages.h"
 
 namespace compat::detail {
 namespace {

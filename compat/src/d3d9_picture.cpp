@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "d3d9_render_target.h"
+#include "drawing/render_target.h"
 
 namespace compat::detail {
 namespace {

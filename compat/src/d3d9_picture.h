@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "opaque_runs.h"
+#include "drawing/opaque_runs.h"
+#include "drawing/picture_budget.h"
 #include "picture_bmp.h"
-#include "picture_budget.h"
 
 namespace compat::detail {
 

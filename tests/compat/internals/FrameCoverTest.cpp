@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frame_cover.h"
+#include "drawing/frame_cover.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frame_damage.h"
+#include "drawing/frame_damage.h"
 
 namespace {
 

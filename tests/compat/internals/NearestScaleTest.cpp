@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "nearest_scale.h"
+#include "drawing/nearest_scale.h"
 #include "picture_bmp.h"
 
 namespace {

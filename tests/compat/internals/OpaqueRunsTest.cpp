@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "opaque_runs.h"
+#include "drawing/opaque_runs.h"
 #include "painted_picture.h"
 #include "picture_bmp.h"
 

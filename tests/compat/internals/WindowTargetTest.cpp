@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "d3d9_picture.h"
-#include "d3d9_surface_target.h"
-#include "nearest_scale.h"
+#include "drawing/nearest_scale.h"
+#include "drawing/software_target.h"
 #include "painted_picture.h"
 
 namespace {
@@ -19,8 +19,8 @@ using compat::detail::DevicePicture;
 using compat::detail::NearestScale;
 using compat::detail::paintedPicture;
 using compat::detail::RenderTarget;
+using compat::detail::SoftwareTarget;
 using compat::detail::SurfacePtr;
-using compat::detail::SurfaceTarget;
 
 constexpr int frameWidth = 1024, frameHeight = 768;
 
@@ -59,8 +59,8 @@ protected:
         area = GetParam().area;
         window = SDL_CreateWindow("frames", 0, 0, GetParam().width, GetParam().height, 0);
         ASSERT_NE(window, nullptr) << SDL_GetError();
-        shown = SurfaceTarget::create(window, frameWidth, frameHeight);
-        headless = SurfaceTarget::create(nullptr, frameWidth, frameHeight);
+        shown = SoftwareTarget::create(window, frameWidth, frameHeight);
+        headless = SoftwareTarget::create(nullptr, frameWidth, frameHeight);
         ASSERT_TRUE(shown && headless);
         background = paintedPicture(frameWidth, frameHeight, [](int x, int y) {
             return 0xFF000000u |
@@ -114,7 +114,7 @@ protected:
 
     SDL_Rect area{};
     SDL_Window* window = nullptr;
-    std::shared_ptr<SurfaceTarget> shown, headless;
+    std::shared_ptr<SoftwareTarget> shown, headless;
     std::unique_ptr<DevicePicture> background, button, ball, glow;
 };
 

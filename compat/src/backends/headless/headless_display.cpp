@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "backends/headless/headless_backend.h"
-#include "d3d9_render_target.h"
+#include "drawing/render_target.h"
 #include "state_reset.h"
 
 namespace compat {

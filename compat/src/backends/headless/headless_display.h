@@ -12,7 +12,7 @@
 #include <set>
 #include <vector>
 
-#include "frame_pixels.h"
+#include "drawing/frame_pixels.h"
 
 namespace compat::detail {
 

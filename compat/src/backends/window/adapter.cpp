@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "backends/window/window_backend.h"
-#include "d3d9_render_target.h"
+#include "drawing/render_target.h"
 #include "window_handle.h"
 
 namespace compat::detail {
@@ -67,7 +67,7 @@ HRESULT WindowBackend::deviceWindow(HWND focusWindow, const D3DPRESENT_PARAMETER
 }
 
 // An accelerated SDL renderer on the window, or SDL surfaces blitted into it where the renderer would only be
-// a software rasteriser (d3d9_render_target.cpp decides).
+// a software rasteriser (drawing/render_target.cpp decides).
 std::shared_ptr<RenderTarget> WindowBackend::deviceTarget(SDL_Window* window, int width, int height) {
     return window ? RenderTarget::forWindow(window, width, height) : nullptr;
 }

@@ -5,7 +5,7 @@
 #include <windows.h>
 
 #include "backends/window/window_backend.h"
-#include "d3d9_render_target.h"
+#include "drawing/render_target.h"
 #include "window_handle.h"
 #include "window_messages.h"
 

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "d3d9_render_target.h"
+#include "drawing/render_target.h"
 
 namespace compat::detail {
 

@@ -1,4 +1,4 @@
-#include "frame_cover.h"
+#include "drawing/frame_cover.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "picture_budget.h"
+#include "drawing/picture_budget.h"
 
 #include <utility>
 

@@ -1,10 +1,10 @@
-#include "nearest_scale.h"
+#include "drawing/nearest_scale.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 
-#include "streaming_rows.h"
+#include "drawing/streaming_rows.h"
 
 namespace compat::detail {
 namespace {

@@ -1,4 +1,4 @@
-#include "opaque_runs.h"
+#include "drawing/opaque_runs.h"
 
 namespace compat::detail {
 

@@ -1,4 +1,4 @@
-#include "window_drawing.h"
+#include "drawing/direct_window_drawing.h"
 
 #include <algorithm>
 #include <cstring>
@@ -36,8 +36,8 @@ void copyColumns(std::uint32_t* to, const std::uint32_t* from, const int* column
 
 }  // namespace
 
-WindowDrawing::WindowDrawing(const NearestScale& scale, SDL_Surface& window,
-                             std::vector<std::uint32_t>& scratch)
+DirectWindowDrawing::DirectWindowDrawing(const NearestScale& scale, SDL_Surface& window,
+                                         std::vector<std::uint32_t>& scratch)
     : scale(scale),
       window(window),
       scratch(scratch),
@@ -46,12 +46,12 @@ WindowDrawing::WindowDrawing(const NearestScale& scale, SDL_Surface& window,
     if (pixels) SDL_SetSurfaceBlendMode(pixels.get(), SDL_BLENDMODE_NONE);
 }
 
-void WindowDrawing::fill(const SDL_Rect& to, std::uint32_t color) {
+void DirectWindowDrawing::fill(const SDL_Rect& to, std::uint32_t color) {
     if (pixels && to.w > 0 && to.h > 0) SDL_FillRect(pixels.get(), &to, color);
 }
 
-void WindowDrawing::copy(const SDL_Surface& picture, const SDL_Rect& source, const SDL_Rect& target,
-                         const SDL_Rect& to) {
+void DirectWindowDrawing::copy(const SDL_Surface& picture, const SDL_Rect& source, const SDL_Rect& target,
+                               const SDL_Rect& to) {
     const SDL_Rect& area = scale.target();
     const int* rows = scale.rowTable() + (to.y - area.y);
     const int* columns = scale.columnTable() + (to.x - area.x);
@@ -69,8 +69,8 @@ void WindowDrawing::copy(const SDL_Surface& picture, const SDL_Rect& source, con
     }
 }
 
-void WindowDrawing::copySeeThrough(const SDL_Surface& picture, const OpaqueRuns& runs, const SDL_Rect& source,
-                                   const SDL_Rect& target, const SDL_Rect& to) {
+void DirectWindowDrawing::copySeeThrough(const SDL_Surface& picture, const OpaqueRuns& runs,
+                                         const SDL_Rect& source, const SDL_Rect& target, const SDL_Rect& to) {
     const SDL_Rect& area = scale.target();
     const int* rows = scale.rowTable() + (to.y - area.y);
     const int* columns = scale.columnTable();
@@ -104,8 +104,8 @@ void WindowDrawing::copySeeThrough(const SDL_Surface& picture, const OpaqueRuns&
     }
 }
 
-bool WindowDrawing::blit(SDL_Surface& picture, const SDL_Rect& source, const SDL_Rect& target,
-                         const SDL_Rect& to) {
+bool DirectWindowDrawing::blit(SDL_Surface& picture, const SDL_Rect& source, const SDL_Rect& target,
+                               const SDL_Rect& to) {
     if (!pixels) return false;
     const SDL_Rect& area = scale.target();
     const int* rows = scale.rowTable() + (to.y - area.y);

@@ -1,14 +1,14 @@
 // Drawing through an accelerated SDL renderer on the game window.
 #pragma once
 
-#include "d3d9_render_target.h"
+#include "drawing/render_target.h"
 
 namespace compat::detail {
 
-class RendererTarget final : public RenderTarget {
+class SdlRendererTarget final : public RenderTarget {
 public:
-    RendererTarget(SDL_Renderer* renderer, SDL_Window* window);
-    ~RendererTarget() override;
+    SdlRendererTarget(SDL_Renderer* renderer, SDL_Window* window);
+    ~SdlRendererTarget() override;
 
     bool alive() const override;
     void fit(int width, int height) override;

@@ -1,4 +1,4 @@
-#include "streaming_rows.h"
+#include "drawing/streaming_rows.h"
 
 #include <cstddef>
 #include <cstring>

@@ -1,12 +1,12 @@
-#include "d3d9_render_target.h"
+#include "drawing/render_target.h"
 
 #include <algorithm>
 #include <cctype>
 #include <map>
 #include <string>
 
-#include "d3d9_renderer_target.h"
-#include "d3d9_surface_target.h"
+#include "drawing/sdl_renderer_target.h"
+#include "drawing/software_target.h"
 
 namespace compat::detail {
 namespace {
@@ -36,16 +36,16 @@ std::shared_ptr<RenderTarget> makeWindowTarget(SDL_Window* window, int width, in
     const bool driverChosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (renderer && (driverChosen || !rasterisedInSoftware(renderer))) {
-        return std::make_shared<RendererTarget>(renderer, window);
+        return std::make_shared<SdlRendererTarget>(renderer, window);
     }
     if (renderer) SDL_DestroyRenderer(renderer);
     if (driverChosen) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        return renderer ? std::make_shared<RendererTarget>(renderer, window) : nullptr;
+        return renderer ? std::make_shared<SdlRendererTarget>(renderer, window) : nullptr;
     }
     // X11's own framebuffer, not one drawn again through the same software rasteriser.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    return SurfaceTarget::create(window, width, height);
+    return SoftwareTarget::create(window, width, height);
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ std::shared_ptr<RenderTarget> RenderTarget::forWindow(SDL_Window* window, int wi
 }
 
 std::shared_ptr<RenderTarget> RenderTarget::inMemory(int width, int height) {
-    return SurfaceTarget::create(nullptr, width, height);
+    return SoftwareTarget::create(nullptr, width, height);
 }
 
 }  // namespace compat::detail

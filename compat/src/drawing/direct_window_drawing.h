@@ -9,17 +9,17 @@
 #include <cstdint>
 #include <vector>
 
-#include "nearest_scale.h"
-#include "opaque_runs.h"
+#include "drawing/nearest_scale.h"
+#include "drawing/opaque_runs.h"
 #include "picture_bmp.h"
 
 namespace compat::detail {
 
-class WindowDrawing {
+class DirectWindowDrawing {
 public:
     // `window` holds 32-bit pixels with red, green and blue where the frame has them; `scratch` is kept by
     // the caller from frame to frame.
-    WindowDrawing(const NearestScale& scale, SDL_Surface& window, std::vector<std::uint32_t>& scratch);
+    DirectWindowDrawing(const NearestScale& scale, SDL_Surface& window, std::vector<std::uint32_t>& scratch);
     bool ready() const { return pixels != nullptr; }
 
     // The window pixels whose frame pixels lie in the frame's `part`: where a call lands, found once.

@@ -1,4 +1,4 @@
-#include "d3d9_surface_target.h"
+#include "drawing/software_target.h"
 
 #include <algorithm>
 #include <cstring>
@@ -11,8 +11,8 @@ namespace {
 
 // Each target takes itself out when it is destroyed. Never destroyed itself: pictures held by other static
 // objects may die after it.
-std::vector<SurfaceTarget*>& liveTargets() {
-    static auto* targets = new std::vector<SurfaceTarget*>;  // Kept through resets: see above.
+std::vector<SoftwareTarget*>& liveTargets() {
+    static auto* targets = new std::vector<SoftwareTarget*>;  // Kept through resets: see above.
     return *targets;
 }
 // Kept through resets: a target only compares it with the count it saw at its last present.
@@ -39,28 +39,28 @@ SDL_Rect insideFrame(const SDL_Rect& area, int width, int height) {
 }  // namespace
 
 void RenderTarget::pictureGone(const DevicePicture& picture) {
-    for (SurfaceTarget* target : liveTargets()) target->pictureGoing(picture);
+    for (SoftwareTarget* target : liveTargets()) target->pictureGoing(picture);
 }
 
 void RenderTarget::repaintWindows() {
     ++repaintRequests;
 }
 
-SurfaceTarget::SurfaceTarget(SDL_Window* window, Uint32 windowId) : window(window), windowId(windowId) {
+SoftwareTarget::SoftwareTarget(SDL_Window* window, Uint32 windowId) : window(window), windowId(windowId) {
     liveTargets().push_back(this);
 }
 
-SurfaceTarget::~SurfaceTarget() {
+SoftwareTarget::~SoftwareTarget() {
     std::erase(liveTargets(), this);
 }
 
-std::shared_ptr<SurfaceTarget> SurfaceTarget::create(SDL_Window* window, int width, int height) {
-    std::shared_ptr<SurfaceTarget> target(new SurfaceTarget(window, window ? SDL_GetWindowID(window) : 0));
+std::shared_ptr<SoftwareTarget> SoftwareTarget::create(SDL_Window* window, int width, int height) {
+    std::shared_ptr<SoftwareTarget> target(new SoftwareTarget(window, window ? SDL_GetWindowID(window) : 0));
     if (!target->allocate(width, height)) return nullptr;
     return target;
 }
 
-bool SurfaceTarget::allocate(int width, int height) {
+bool SoftwareTarget::allocate(int width, int height) {
     if (width <= 0 || height <= 0) return false;
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     // The second buffer is made when a frame is first drawn over a shown one, not before the first frame.
@@ -81,20 +81,20 @@ bool SurfaceTarget::allocate(int width, int height) {
     return true;
 }
 
-bool SurfaceTarget::alive() const {
+bool SoftwareTarget::alive() const {
     return windowId == 0 || SDL_GetWindowFromID(windowId) != nullptr;
 }
 
-void SurfaceTarget::fit(int width, int height) {
+void SoftwareTarget::fit(int width, int height) {
     if (canvas && canvas->w == width && canvas->h == height) return;
     allocate(width, height);
 }
 
-bool SurfaceTarget::prepare(DevicePicture&) {
+bool SoftwareTarget::prepare(DevicePicture&) {
     return canvas != nullptr;
 }
 
-void SurfaceTarget::beforeWriting(bool wholeFrameWritten) {
+void SoftwareTarget::beforeWriting(bool wholeFrameWritten) {
     // A window's frame is in the window's surface once presented: one buffer serves, as it does for a
     // headless display that need not keep the frame while the next is drawn.
     if (showingDrawnBuffer && (window || !headlessDisplay().keepPresentedFrame)) showingDrawnBuffer = false;
@@ -109,7 +109,7 @@ void SurfaceTarget::beforeWriting(bool wholeFrameWritten) {
     showingDrawnBuffer = false;
 }
 
-bool SurfaceTarget::clear(std::uint32_t color, const SDL_Rect* area) {
+bool SoftwareTarget::clear(std::uint32_t color, const SDL_Rect* area) {
     if (!canvas) return false;
     DrawCall call;
     call.kind = area ? DrawCall::Kind::Fill : DrawCall::Kind::Clear;
@@ -123,15 +123,15 @@ bool SurfaceTarget::clear(std::uint32_t color, const SDL_Rect* area) {
     return true;
 }
 
-bool SurfaceTarget::blit(SDL_Surface* pixels, const SDL_Rect& source, SDL_Rect target) {
+bool SoftwareTarget::blit(SDL_Surface* pixels, const SDL_Rect& source, SDL_Rect target) {
     if (!pixels) return false;
     beforeWriting(false);
     SDL_Rect from = source;
     return SDL_BlitSurface(pixels, &from, canvas.get(), &target) == 0;
 }
 
-bool SurfaceTarget::copy(const SDL_Surface* pixels, const SDL_Rect& source, const SDL_Rect& target,
-                         const SDL_Rect& visible) {
+bool SoftwareTarget::copy(const SDL_Surface* pixels, const SDL_Rect& source, const SDL_Rect& target,
+                          const SDL_Rect& visible) {
     if (!pixels) return false;
     beforeWriting(false);
     const int fromX = source.x + visible.x - target.x;
@@ -147,7 +147,7 @@ bool SurfaceTarget::copy(const SDL_Surface* pixels, const SDL_Rect& source, cons
     return true;
 }
 
-SurfaceTarget::PictureWay SurfaceTarget::wayOf(const DrawCall& call, bool untouchedSinceClear) {
+SoftwareTarget::PictureWay SoftwareTarget::wayOf(const DrawCall& call, bool untouchedSinceClear) {
     using Kind = PictureWay::Kind;
     DevicePicture& picture = *call.picture;
     const std::uint32_t color = call.color;
@@ -216,7 +216,7 @@ std::vector<DrawCall>::const_iterator lastClear(const std::vector<DrawCall>& cal
 
 }  // namespace
 
-bool SurfaceTarget::drawCall(const DrawCall& call, const SDL_Rect& clip, bool untouchedSinceClear) {
+bool SoftwareTarget::drawCall(const DrawCall& call, const SDL_Rect& clip, bool untouchedSinceClear) {
     const SDL_Rect whole{0, 0, canvas->w, canvas->h};
     switch (call.kind) {
         case DrawCall::Kind::Clear:
@@ -252,7 +252,7 @@ bool SurfaceTarget::drawCall(const DrawCall& call, const SDL_Rect& clip, bool un
     }
 }
 
-bool SurfaceTarget::drawCall(const PlacedCall& placed, WindowDrawing& into) {
+bool SoftwareTarget::drawCall(const PlacedCall& placed, DirectWindowDrawing& into) {
     if (!placed.call) {
         into.fill(placed.to, clearColor);
         return true;
@@ -285,8 +285,8 @@ bool SurfaceTarget::drawCall(const PlacedCall& placed, WindowDrawing& into) {
     return into.blit(*way.pixels, call.source, call.target, placed.to);
 }
 
-bool SurfaceTarget::draw(DevicePicture& picture, const SDL_Rect& source, SDL_FPoint at, std::uint32_t color,
-                         bool blend) {
+bool SoftwareTarget::draw(DevicePicture& picture, const SDL_Rect& source, SDL_FPoint at, std::uint32_t color,
+                          bool blend) {
     if (!canvas) return false;
     DrawCall call;
     call.kind = DrawCall::Kind::Picture;
@@ -311,11 +311,11 @@ bool SurfaceTarget::draw(DevicePicture& picture, const SDL_Rect& source, SDL_FPo
     return !writes || picture.plain() != nullptr;
 }
 
-bool SurfaceTarget::keeps(const DevicePicture& picture) const {
+bool SoftwareTarget::keeps(const DevicePicture& picture) const {
     return !drawnAsCalled && drawsWith(calls, picture);
 }
 
-bool SurfaceTarget::copiesOpaque(const DrawCall& call) {
+bool SoftwareTarget::copiesOpaque(const DrawCall& call) {
     if (call.kind != DrawCall::Kind::Picture || !call.blend || (call.color & 0x00FFFFFFu) != 0x00FFFFFFu ||
         call.visible.w <= 0 || call.picture->coverage() != DevicePicture::Coverage::Opaque) {
         return false;
@@ -327,12 +327,12 @@ bool SurfaceTarget::copiesOpaque(const DrawCall& call) {
            call.picture->over(clearColor, alpha) != nullptr;
 }
 
-void SurfaceTarget::pictureGoing(const DevicePicture& picture) {
+void SoftwareTarget::pictureGoing(const DevicePicture& picture) {
     if (shownOnlyInWindow && drawsWith(shownCalls, picture)) restoreShownFrame();
     if (keeps(picture)) drawKeptCalls();
 }
 
-void SurfaceTarget::drawKeptCalls() {
+void SoftwareTarget::drawKeptCalls() {
     if (drawnAsCalled || !canvas) return;
     drawnAsCalled = true;
     if (shownOnlyInWindow && lastClear(calls) == calls.end()) restoreShownFrame();
@@ -340,8 +340,8 @@ void SurfaceTarget::drawKeptCalls() {
     shownOnlyInWindow = false;
 }
 
-const std::vector<SDL_Rect>& SurfaceTarget::clearGaps(const std::vector<DrawCall>& frameCalls,
-                                                      std::vector<DrawCall>::const_iterator clear) {
+const std::vector<SDL_Rect>& SoftwareTarget::clearGaps(const std::vector<DrawCall>& frameCalls,
+                                                       std::vector<DrawCall>::const_iterator clear) {
     clearColor = clear->color;
     cover.reset();
     for (auto at = clear + 1; at != frameCalls.end(); ++at) {
@@ -350,7 +350,7 @@ const std::vector<SDL_Rect>& SurfaceTarget::clearGaps(const std::vector<DrawCall
     return cover.uncovered(canvas->w, canvas->h);
 }
 
-void SurfaceTarget::drawWhole(const std::vector<DrawCall>& frameCalls) {
+void SoftwareTarget::drawWhole(const std::vector<DrawCall>& frameCalls) {
     const SDL_Rect whole{0, 0, canvas->w, canvas->h};
     auto first = lastClear(frameCalls);
     const bool cleared = first != frameCalls.end();
@@ -364,10 +364,10 @@ void SurfaceTarget::drawWhole(const std::vector<DrawCall>& frameCalls) {
     for (auto at = first; at != frameCalls.end(); ++at) drawCall(*at, whole, at->untouchedSinceClear);
 }
 
-bool SurfaceTarget::drawIntoWindow(SDL_Surface& screen) {
+bool SoftwareTarget::drawIntoWindow(SDL_Surface& screen) {
     const auto first = lastClear(calls);
     if (first == calls.end()) return false;
-    WindowDrawing into(scale, screen, windowScratch);
+    DirectWindowDrawing into(scale, screen, windowScratch);
     if (!into.ready()) return false;
     // Where each call lands in the window, and how it is drawn.
     placedCalls.clear();
@@ -386,12 +386,12 @@ bool SurfaceTarget::drawIntoWindow(SDL_Surface& screen) {
     return true;
 }
 
-void SurfaceTarget::restoreShownFrame() {
+void SoftwareTarget::restoreShownFrame() {
     shownOnlyInWindow = false;
     drawWhole(shownCalls);
 }
 
-void SurfaceTarget::drawCalls(const SDL_Rect& clip) {
+void SoftwareTarget::drawCalls(const SDL_Rect& clip) {
     SDL_SetClipRect(canvas.get(), &clip);
     for (const DrawCall& call : calls) {
         if (call.kind == DrawCall::Kind::Clear) clearColor = call.color;
@@ -400,7 +400,7 @@ void SurfaceTarget::drawCalls(const SDL_Rect& clip) {
     SDL_SetClipRect(canvas.get(), nullptr);
 }
 
-void SurfaceTarget::present(const SDL_Rect* destination) {
+void SoftwareTarget::present(const SDL_Rect* destination) {
     if (!canvas) return;
     if (window) {
         showInWindow(destination);
@@ -421,14 +421,14 @@ void SurfaceTarget::present(const SDL_Rect* destination) {
     ++display.presents;
 }
 
-void SurfaceTarget::finishFrame() {
+void SoftwareTarget::finishFrame() {
     shownCalls.swap(calls);
     calls.clear();
     drawnAsCalled = false;
     clearUntouched = false;
 }
 
-void SurfaceTarget::showInWindow(const SDL_Rect* destination) {
+void SoftwareTarget::showInWindow(const SDL_Rect* destination) {
     const SDL_Rect whole{0, 0, canvas->w, canvas->h};
     SDL_Surface* screen = SDL_GetWindowSurface(window);
     if (!screen) {

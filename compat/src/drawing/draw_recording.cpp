@@ -1,4 +1,4 @@
-#include "draw_recording.h"
+#include "drawing/draw_recording.h"
 
 #include <utility>
 

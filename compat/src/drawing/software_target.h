@@ -10,21 +10,21 @@
 
 #include <vector>
 
-#include "d3d9_render_target.h"
-#include "frame_cover.h"
-#include "frame_damage.h"
-#include "frame_pixels.h"
-#include "nearest_scale.h"
+#include "drawing/direct_window_drawing.h"
+#include "drawing/frame_cover.h"
+#include "drawing/frame_damage.h"
+#include "drawing/frame_pixels.h"
+#include "drawing/nearest_scale.h"
+#include "drawing/render_target.h"
 #include "picture_bmp.h"
-#include "window_drawing.h"
 
 namespace compat::detail {
 
-class SurfaceTarget final : public RenderTarget {
+class SoftwareTarget final : public RenderTarget {
 public:
     // Frames go to the headless display when `window` is null, else to the window's surface.
-    static std::shared_ptr<SurfaceTarget> create(SDL_Window* window, int width, int height);
-    ~SurfaceTarget() override;
+    static std::shared_ptr<SoftwareTarget> create(SDL_Window* window, int width, int height);
+    ~SoftwareTarget() override;
 
     bool alive() const override;
     void fit(int width, int height) override;
@@ -43,7 +43,7 @@ public:
 
 private:
     using Pixels = FramePixels;
-    SurfaceTarget(SDL_Window* window, Uint32 windowId);
+    SoftwareTarget(SDL_Window* window, Uint32 windowId);
     bool allocate(int width, int height);
     // Called before the back buffer changes. The presented frame stays readable: drawing moves to the other
     // buffer, carrying the frame over unless the whole of it is written anyway.
@@ -68,7 +68,7 @@ private:
         PictureWay way;
         SDL_Rect to{};
     };
-    bool drawCall(const PlacedCall& placed, WindowDrawing& into);
+    bool drawCall(const PlacedCall& placed, DirectWindowDrawing& into);
     // Draws the calls kept so far of this frame, and the rest of it as they come; the frame is shown whole.
     void drawKeptCalls();
     bool keeps(const DevicePicture& picture) const;

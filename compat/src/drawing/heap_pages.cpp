@@ -1,4 +1,4 @@
-#include "heap_pages.h"
+#include "drawing/heap_pages.h"
 
 #include <cstdlib>  // defines __GLIBC__ where glibc is the C library
 

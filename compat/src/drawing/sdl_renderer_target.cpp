@@ -1,22 +1,22 @@
-#include "d3d9_renderer_target.h"
+#include "drawing/sdl_renderer_target.h"
 
 #include "d3d9_picture.h"
 
 namespace compat::detail {
 
-RendererTarget::RendererTarget(SDL_Renderer* renderer, SDL_Window* window)
+SdlRendererTarget::SdlRendererTarget(SDL_Renderer* renderer, SDL_Window* window)
     : renderer(renderer), windowId(SDL_GetWindowID(window)) {}
 
-RendererTarget::~RendererTarget() {
+SdlRendererTarget::~SdlRendererTarget() {
     if (alive()) SDL_DestroyRenderer(renderer);  // also destroys every texture made on it
 }
 
-bool RendererTarget::alive() const {
+bool SdlRendererTarget::alive() const {
     SDL_Window* window = SDL_GetWindowFromID(windowId);
     return window && SDL_GetRenderer(window) == renderer;
 }
 
-void RendererTarget::fit(int width, int height) {
+void SdlRendererTarget::fit(int width, int height) {
     if (width <= 0 || height <= 0) return;
     if (SDL_RenderTargetSupported(renderer) &&
         (!backBuffer || width != backBufferWidth || height != backBufferHeight)) {
@@ -45,11 +45,11 @@ void RendererTarget::fit(int width, int height) {
                        static_cast<float>(outputHeight) / static_cast<float>(height));
 }
 
-void RendererTarget::drawIntoBackBuffer() {
+void SdlRendererTarget::drawIntoBackBuffer() {
     if (backBuffer && SDL_GetRenderTarget(renderer) != backBuffer) SDL_SetRenderTarget(renderer, backBuffer);
 }
 
-bool RendererTarget::prepare(DevicePicture& picture) {
+bool SdlRendererTarget::prepare(DevicePicture& picture) {
     // A picture not decoded yet becomes a texture when first drawn; here only its size is checked.
     if (!picture.holdsPixels()) {
         SDL_RendererInfo info{};
@@ -60,7 +60,7 @@ bool RendererTarget::prepare(DevicePicture& picture) {
     return picture.texture(shared_from_this(), renderer) != nullptr;
 }
 
-bool RendererTarget::clear(std::uint32_t color, const SDL_Rect* area) {
+bool SdlRendererTarget::clear(std::uint32_t color, const SDL_Rect* area) {
     drawIntoBackBuffer();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
@@ -68,8 +68,8 @@ bool RendererTarget::clear(std::uint32_t color, const SDL_Rect* area) {
     return (area ? SDL_RenderFillRect(renderer, area) : SDL_RenderClear(renderer)) == 0;
 }
 
-bool RendererTarget::draw(DevicePicture& picture, const SDL_Rect& source, SDL_FPoint at, std::uint32_t color,
-                          bool blend) {
+bool SdlRendererTarget::draw(DevicePicture& picture, const SDL_Rect& source, SDL_FPoint at,
+                             std::uint32_t color, bool blend) {
     SDL_Texture* texture = picture.texture(shared_from_this(), renderer);
     if (!texture) return false;
     drawIntoBackBuffer();
@@ -81,7 +81,7 @@ bool RendererTarget::draw(DevicePicture& picture, const SDL_Rect& source, SDL_FP
     return SDL_RenderCopyF(renderer, texture, &source, &target) == 0;
 }
 
-void RendererTarget::present(const SDL_Rect* destination) {
+void SdlRendererTarget::present(const SDL_Rect* destination) {
     if (!backBuffer) {
         SDL_RenderPresent(renderer);
         return;
