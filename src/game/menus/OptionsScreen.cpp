@@ -40,19 +40,30 @@ void bindWaitingLine(Game& game, int key) {
     OptionsEditing& editing = game.records->options;
     const KeyAction action = actionOf(editing.waitingLine);
     KeyBindings& keys = game.records->settings.keys;
-    const std::wstring name = widened(keyName(static_cast<std::uint8_t>(key)));
-    if (keys.bind(action, static_cast<std::uint8_t>(key))) {
+    const auto code = static_cast<std::uint8_t>(key);
+    const std::wstring name = widened(keyName(code));
+    const std::optional<KeyRefusal> refusal = keys.refusalOf(action, code);
+    if (!refusal) {
+        keys.bind(action, code);
         editing.word.clear();
+        editing.waitingLine = -1;
         saveSettings(game);
-    } else if (const auto holder = keys.holderOf(static_cast<std::uint8_t>(key))) {
-        editing.word = name + L" is taken by " + actionTitle(*holder) + L": choose another key.";
-        return;  // still waiting
-    } else {
-        editing.word =
-            (name.empty() ? std::wstring(L"That key") : name) + L" is kept for the game: choose another key.";
         return;
     }
-    editing.waitingLine = -1;
+    // Still waiting, with the reason.
+    switch (*refusal) {
+        case KeyRefusal::TakenByAnother:
+            editing.word =
+                name + L" is taken by " + actionTitle(*keys.holderOf(code)) + L": choose another key.";
+            break;
+        case KeyRefusal::UsedByTheMenus:
+            editing.word = name + L" is taken by the menus: choose another key.";
+            break;
+        case KeyRefusal::KeptForTheGame:
+            editing.word = (name.empty() ? std::wstring(L"That key") : name) +
+                           L" is kept for the game: choose another key.";
+            break;
+    }
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ public:
         const auto& keys = bindings.keysOf(action);
         return std::any_of(keys.begin(), keys.end(), [&](std::uint8_t key) { return pressed(key); });
     }
+    // Escape pauses whatever the player's pause key is: a focus loss and the pad's Start come as Escape.
+    bool pausePressed() const { return pressed(alwaysPauseKey) || pressed(KeyAction::Pause); }
     bool down(KeyAction action) const {
         const auto& keys = bindings.keysOf(action);
         return std::any_of(keys.begin(), keys.end(), [&](std::uint8_t key) { return down(key); });
@@ -133,7 +135,7 @@ void steerPlayer(Game& game, AnimatedSprite& player, const Keys& keys) {
         game.sound->playEffect(SoundEffect::Strike);
     }
 
-    if (keys.pressed(KeyAction::Pause)) buildInGameMenu(game);
+    if (keys.pausePressed()) buildInGameMenu(game);
 
     if (moving) {
         scrollViewport(*game.world, physics, runSpeed);
@@ -180,11 +182,10 @@ void WRKeyEventHandler::handleKeys(Game& game) {
         AnimatedSprite* player = game.world->spriteManager.player;
         if (player && player->spriteType) {
             steerPlayer(game, *player, keys);
-        } else if (keys.pressed(KeyAction::Pause)) {
+        } else if (keys.pausePressed()) {
             buildInGameMenu(game);  // a world without a player character still has its menu
         }
-    } else if (game.currentState == PausedMenu &&
-               (keys.pressed(VK_ESCAPE) || keys.pressed(KeyAction::Pause))) {
+    } else if (game.currentState == PausedMenu && keys.pausePressed()) {
         // Escape leaves every menu, the pause key as well.
         game.changeState(Playing);
     }

@@ -31,7 +31,7 @@ KeyBindings::KeyBindings() {
     keys[index(KeyAction::RunRight)] = {'D', 0x27};
     keys[index(KeyAction::Jump)] = {0x20, 'W', 0x26};
     keys[index(KeyAction::Strike)] = {'J'};
-    keys[index(KeyAction::Pause)] = {0x1B};
+    keys[index(KeyAction::Pause)] = {alwaysPauseKey};
 }
 
 std::optional<KeyAction> KeyBindings::holderOf(std::uint8_t key) const {
@@ -40,12 +40,26 @@ std::optional<KeyAction> KeyBindings::holderOf(std::uint8_t key) const {
     return std::nullopt;
 }
 
-bool KeyBindings::bind(KeyAction action, std::uint8_t key) {
-    if (isReservedKey(key) || keyName(key).empty()) return false;
+std::optional<KeyRefusal> KeyBindings::refusalOf(KeyAction action, std::uint8_t key) const {
+    if (isReservedKey(key) || keyName(key).empty()) return KeyRefusal::KeptForTheGame;
     const std::optional<KeyAction> holder = holderOf(key);
-    if (holder && *holder != action) return false;
-    keys[index(action)] = {key};
+    if (holder && *holder != action) return KeyRefusal::TakenByAnother;
+    if (action == KeyAction::Pause && isMenuKey(key)) return KeyRefusal::UsedByTheMenus;
+    return std::nullopt;
+}
+
+bool KeyBindings::bind(KeyAction action, std::uint8_t key) {
+    if (refusalOf(action, key)) return false;
+    setKeys(action, {key});
     return true;
+}
+
+void KeyBindings::setKeys(KeyAction action, std::vector<std::uint8_t> newKeys) {
+    if (action == KeyAction::Pause) {
+        std::erase(newKeys, alwaysPauseKey);
+        newKeys.insert(newKeys.begin(), alwaysPauseKey);
+    }
+    keys[index(action)] = std::move(newKeys);
 }
 
 std::wstring actionTitle(KeyAction action) {
@@ -88,6 +102,7 @@ std::string_view keyName(std::uint8_t key) {
 }
 
 std::optional<std::uint8_t> keyNamed(std::string_view name) {
+    if (name.empty()) return std::nullopt;  // the keys without a name are not named by nothing
     for (int code = 1; code < 256; ++code)
         if (keyName(static_cast<std::uint8_t>(code)) == name) return static_cast<std::uint8_t>(code);
     return std::nullopt;
@@ -95,4 +110,8 @@ std::optional<std::uint8_t> keyNamed(std::string_view name) {
 
 bool isReservedKey(std::uint8_t key) {
     return key == 0x23 || key == 0x24 || key == 0x10 || key == 'M';
+}
+
+bool isMenuKey(std::uint8_t key) {
+    return key == 0x26 || key == 0x28 || key == 0x09 || key == 0x0D || key == 0x20;
 }

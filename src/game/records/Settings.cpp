@@ -32,18 +32,26 @@ bool parseSwitch(std::string_view value, bool& on) {
     return false;
 }
 
-// "A, Left": one or more key names, none kept for the game itself.
-std::optional<std::vector<std::uint8_t>> parseKeyNames(std::string_view value) {
+// "A, Left": one or more key names. A name that is empty, unknown or not to be had for the action is left
+// out and said; the names left are the line's keys, none when every one was refused.
+std::vector<std::uint8_t> parseKeyNames(KeyAction action, std::string_view value, const std::wstring& where,
+                                        std::vector<std::wstring>& refused) {
     std::vector<std::uint8_t> codes;
-    while (!value.empty()) {
+    while (true) {
         const std::size_t comma = value.find(',');
         const std::string_view name = trimmed(value.substr(0, comma));
-        value = comma == std::string_view::npos ? std::string_view() : value.substr(comma + 1);
         const std::optional<std::uint8_t> code = keyNamed(name);
-        if (!code || isReservedKey(*code)) return std::nullopt;
-        codes.push_back(*code);
+        const bool usable =
+            code && !isReservedKey(*code) && !(action == KeyAction::Pause && isMenuKey(*code));
+        if (usable) {
+            codes.push_back(*code);
+        } else {
+            refused.push_back(where + L"\"" + asciiWidened(name) + L"\" is no key for " +
+                              asciiWidened(actionSettingName(action)) + L"; left out.");
+        }
+        if (comma == std::string_view::npos) break;
+        value = value.substr(comma + 1);
     }
-    if (codes.empty()) return std::nullopt;
     return codes;
 }
 
@@ -76,6 +84,31 @@ void applyKeyLines(const std::vector<KeyLine>& lines, KeyBindings& keys,
         for (std::uint8_t key : defaults.keysOf(line.action))
             if (!keys.holderOf(key)) free.push_back(key);
         keys.setKeys(line.action, std::move(free));
+    }
+}
+
+// An action the lines left without a key of its own gets all its defaults back, taken from whichever action
+// held them; one that loses its last key so gets its own back in turn. The defaults of two actions never
+// share a key, so each action is put back once at most and the walk ends.
+void giveEveryActionAKey(KeyBindings& keys, std::vector<std::wstring>& problems) {
+    const KeyBindings defaults;
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (std::size_t i = 0; i < keyActionCount; ++i) {
+            const auto action = static_cast<KeyAction>(i);
+            if (!keys.keysOf(action).empty()) continue;  // Pause never is: Escape stays
+            for (std::uint8_t key : defaults.keysOf(action)) {
+                const std::optional<KeyAction> holder = keys.holderOf(key);
+                if (!holder || *holder == action) continue;
+                std::vector<std::uint8_t> left = keys.keysOf(*holder);
+                std::erase(left, key);
+                keys.setKeys(*holder, std::move(left));
+            }
+            keys.setKeys(action, defaults.keysOf(action));
+            problems.push_back(L"Settings: " + asciiWidened(actionSettingName(action)) +
+                               L" was left without a key; its default keys are kept.");
+            changed = true;
+        }
     }
 }
 
@@ -117,9 +150,13 @@ Settings parseSettings(std::string_view text, std::vector<std::wstring>& problem
                 const auto action = static_cast<KeyAction>(i);
                 if (key != actionSettingName(action)) continue;
                 known = true;
-                const auto keys = parseKeyNames(value);
-                good = keys.has_value();
-                if (good) keyLines.push_back({action, *keys, where, std::string(value)});
+                std::vector<std::wstring> refused;
+                const auto keys = parseKeyNames(action, value, where, refused);
+                good = !keys.empty();
+                if (good) {
+                    problems.insert(problems.end(), refused.begin(), refused.end());
+                    keyLines.push_back({action, keys, where, std::string(value)});
+                }
             }
         }
         if (!known) {
@@ -130,6 +167,7 @@ Settings parseSettings(std::string_view text, std::vector<std::wstring>& problem
         }
     }
     applyKeyLines(keyLines, settings.keys, problems);
+    giveEveryActionAKey(settings.keys, problems);
     return settings;
 }
 

@@ -336,24 +336,32 @@ TEST(PlayerKeys, JStrikesAndReboundKeysReplaceTheDefaults) {
     }
 }
 
-TEST(PlayerKeys, ARebindPauseKeyOpensAndClosesTheMenuAndEscapeStillLeavesIt) {
-    KeyGame f;
-    ASSERT_TRUE(f.t->game.records->settings.keys.bind(KeyAction::Pause, 'P'));
-    f.press(VK_ESCAPE);
-    f.handleKeys();
-    EXPECT_EQ(f.t->game.currentState, Playing);
-    f.releaseAll();
-    f.press('P');
-    f.handleKeys();
-    EXPECT_EQ(f.t->game.currentState, PausedMenu);
-    f.handleKeys();
-    EXPECT_EQ(f.t->game.currentState, Playing) << "the next pass's press of P resumes";
-    f.press('P');
-    f.handleKeys();
-    f.releaseAll();
-    f.press(VK_ESCAPE);
-    f.handleKeys();
-    EXPECT_EQ(f.t->game.currentState, Playing) << "Escape leaves the menu";
+// A pause key of one's own goes beside Escape: Escape, a focus loss (and so a hidden tab and the pad's Start,
+// which are sent as Escape) still open the in-game menu in play, and each of them leaves it.
+TEST(PlayerKeys, EscapeAndAFocusLossStillPauseBesideAPauseKeyOfOnesOwn) {
+    const struct {
+        const char* name;
+        std::function<void(KeyGame&)> pause;
+    } ways[] = {
+        {"P", [](KeyGame& f) { f.press('P'); }},
+        {"Escape", [](KeyGame& f) { f.press(VK_ESCAPE); }},
+        {"focus loss", [](KeyGame& f) { f.t->game.keyHandler->focusLost(f.t->game); }},
+    };
+    for (const auto& opening : ways) {
+        for (const auto& closing : ways) {
+            if (std::string(closing.name) == "focus loss") continue;  // a focus loss only pauses
+            SCOPED_TRACE(std::string(opening.name) + " then " + closing.name);
+            KeyGame f;
+            ASSERT_TRUE(f.t->game.records->settings.keys.bind(KeyAction::Pause, 'P'));
+            opening.pause(f);
+            f.handleKeys();
+            EXPECT_EQ(f.t->game.currentState, PausedMenu);
+            f.releaseAll();
+            closing.pause(f);
+            f.handleKeys();
+            EXPECT_EQ(f.t->game.currentState, Playing);
+        }
+    }
 }
 
 }  // namespace

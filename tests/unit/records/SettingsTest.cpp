@@ -66,6 +66,45 @@ TEST(Settings, LinesNotUnderstoodAreSaidAndLeaveTheDefault) {
     }
 }
 
+// A damaged file never leaves an action without a key, nor binds a mouse button: a name that is empty or
+// unknown is said and left out, and an action whose keys were all refused keeps its defaults.
+TEST(Settings, ADamagedFileNeverLeavesAnActionWithoutAKey) {
+    const struct {
+        const char* text;
+        KeyAction action;
+        Keys expected;
+        const wchar_t* said;
+    } cases[] = {
+        {"run_left = Escape\npause = D\n", KeyAction::Pause, {0x1B}, L"\"D\" holds a key of another action"},
+        {"run_left = Escape\npause = D\n", KeyAction::RunLeft, {'A', 0x25}, L"\"Escape\" holds a key"},
+        {"pause = ,\n", KeyAction::Pause, {0x1B}, L"\",\" is not a value for pause"},
+        {"jump = Space,,W\n", KeyAction::Jump, {0x20, 'W'}, L"\"\" is no key for jump; left out"},
+        {"strike = J, Nothing\n", KeyAction::Strike, {'J'}, L"\"Nothing\" is no key for strike"},
+        {"pause = P, Enter\n", KeyAction::Pause, {0x1B, 'P'}, L"\"Enter\" is no key for pause"},
+        // Jump's defaults were taken by the first line and its own key is run right's: jump gets its
+        // defaults back, and run left, left with nothing, its own.
+        {"run_left = Space, W, Up\njump = D\n", KeyAction::Jump, {0x20, 'W', 0x26}, L"jump was left without"},
+        {"run_left = Space, W, Up\njump = D\n",
+         KeyAction::RunLeft,
+         {'A', 0x25},
+         L"run_left was left without"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<std::wstring> problems;
+        const Settings settings = parseSettings(c.text, problems);
+        EXPECT_EQ(settings.keys.keysOf(c.action), c.expected);
+        std::wstring said;
+        for (const std::wstring& problem : problems) said += problem + L"\n";
+        EXPECT_NE(said.find(c.said), std::wstring::npos) << said;
+        for (std::size_t i = 0; i < keyActionCount; ++i) {
+            const Keys& keys = settings.keys.keysOf(static_cast<KeyAction>(i));
+            EXPECT_FALSE(keys.empty()) << actionSettingName(static_cast<KeyAction>(i));
+            for (std::uint8_t key : keys) EXPECT_GE(key, 0x07) << "a mouse button bound";
+        }
+    }
+}
+
 TEST(KeyBindings, ABoundKeyReplacesTheActionsKeys) {
     KeyBindings keys;
     ASSERT_TRUE(keys.bind(KeyAction::Strike, 'K'));
@@ -89,6 +128,31 @@ TEST(KeyBindings, TakenReservedAndUnnamedKeysAreRefused) {
     EXPECT_EQ(keys.holderOf('D'), KeyAction::RunRight);
 }
 
+// Escape stays with Pause: the player's key goes beside it, and Pause never takes a key the menus read.
+TEST(KeyBindings, APauseKeyGoesBesideEscapeAndNeverOnAMenuKey) {
+    KeyBindings keys;
+    ASSERT_TRUE(keys.bind(KeyAction::Pause, 'P'));
+    EXPECT_EQ(keys.keysOf(KeyAction::Pause), (Keys{0x1B, 'P'}));
+    ASSERT_TRUE(keys.bind(KeyAction::Pause, 'Q'));
+    EXPECT_EQ(keys.keysOf(KeyAction::Pause), (Keys{0x1B, 'Q'}));
+    ASSERT_TRUE(keys.bind(KeyAction::Pause, 0x1B));
+    EXPECT_EQ(keys.keysOf(KeyAction::Pause), (Keys{0x1B}));
+    keys.setKeys(KeyAction::Pause, {});
+    EXPECT_EQ(keys.keysOf(KeyAction::Pause), (Keys{0x1B}));
+
+    KeyBindings fresh;
+    ASSERT_TRUE(fresh.bind(KeyAction::Jump, 'K'));  // Space and Up are free now, but not for Pause
+    for (const std::uint8_t menuKey : {0x0D, 0x20, 0x26, 0x28, 0x09}) {
+        SCOPED_TRACE(menuKey);
+        EXPECT_EQ(fresh.refusalOf(KeyAction::Pause, menuKey), KeyRefusal::UsedByTheMenus);
+        EXPECT_FALSE(fresh.bind(KeyAction::Pause, menuKey));
+    }
+    EXPECT_EQ(fresh.keysOf(KeyAction::Pause), (Keys{0x1B}));
+    EXPECT_EQ(fresh.refusalOf(KeyAction::Jump, 0x1B), KeyRefusal::TakenByAnother);
+    EXPECT_EQ(fresh.refusalOf(KeyAction::Jump, 'M'), KeyRefusal::KeptForTheGame);
+    EXPECT_TRUE(fresh.bind(KeyAction::Jump, 0x20)) << "a menu key is fine for the other actions";
+}
+
 TEST(KeyBindings, NamesRoundTrip) {
     for (int code = 1; code < 256; ++code) {
         const auto key = static_cast<std::uint8_t>(code);
@@ -100,6 +164,7 @@ TEST(KeyBindings, NamesRoundTrip) {
     EXPECT_EQ(keyNamed("Space"), 0x20);
     EXPECT_EQ(keyNamed("J"), 'J');
     EXPECT_FALSE(keyNamed("j"));
+    EXPECT_FALSE(keyNamed("")) << "no name is no key, not the mouse button";
 }
 
 }  // namespace
