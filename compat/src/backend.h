@@ -12,9 +12,12 @@
 #include <windows.h>
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "drawing/frame_pixels.h"
 
 namespace compat::detail {
 
@@ -100,10 +103,22 @@ public:
     virtual void deviceWasReset(bool succeeded) = 0;
     // A drawing call the machine makes fail.
     virtual bool callFails(testing::FailingCall call) = 0;
+    // Present of a device drawing into memory: the frame, shared with the target that drew it and not
+    // copied, and Present's destination in the client area (null: all of it).
+    virtual void framePresented(std::shared_ptr<const FramePixels> pixels, int width, int height,
+                                const SDL_Rect* destination) = 0;
+    // Whether a frame presented into memory must stay as it is while the next one is drawn.
+    virtual bool keepsPresentedFrame() = 0;
+    // ID3DXSprite::Draw: the first stage's sampler filters a picture is drawn with.
+    virtual void spriteDrawnWith(const testing::SamplerFilters& filters) = 0;
 
     // --- Sound: DirectSoundCreate8's output for the mixer; null, SDL_GetError saying why, when none opens
     // ---
     virtual std::shared_ptr<AudioOutput> openAudio() = 0;
+
+    // --- GetModuleFileNameW: the running executable; empty when the machine cannot say. A Linux process
+    // asks its kernel (executable_path.cpp) ---
+    virtual std::filesystem::path executable();
 };
 
 // The backend chosen for this process; the window backend until setHostMode chose another.

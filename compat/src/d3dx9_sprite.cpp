@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "backend.h"
-#include "backends/headless/headless_display.h"
 #include "com_object.h"
 #include "d3d9_device.h"
 #include "d3d9_texture.h"
@@ -57,7 +56,7 @@ public:
             x -= center->x;
             y -= center->y;
         }
-        headlessDisplay().filtersAtLastDraw = device->firstSamplerFilters();
+        backend().spriteDrawnWith(device->firstSamplerFilters());
         return device->drawPicture(picture.picture(), source, SDL_FPoint{x, y}, color,
                                    (beginFlags & D3DXSPRITE_ALPHABLEND) != 0);
     }

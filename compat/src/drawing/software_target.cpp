@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "backends/headless/headless_display.h"
+#include "backend.h"
 #include "d3d9_picture.h"
 
 namespace compat::detail {
@@ -97,7 +97,7 @@ bool SoftwareTarget::prepare(DevicePicture&) {
 void SoftwareTarget::beforeWriting(bool wholeFrameWritten) {
     // A window's frame is in the window's surface once presented: one buffer serves, as it does for a
     // headless display that need not keep the frame while the next is drawn.
-    if (showingDrawnBuffer && (window || !headlessDisplay().keepPresentedFrame)) showingDrawnBuffer = false;
+    if (showingDrawnBuffer && (window || !backend().keepsPresentedFrame())) showingDrawnBuffer = false;
     if (!showingDrawnBuffer) return;
     const int other = 1 - drawing;
     if (!wholeFrameWritten)
@@ -409,16 +409,7 @@ void SoftwareTarget::present(const SDL_Rect* destination) {
     drawKeptCalls();
     finishFrame();
     showingDrawnBuffer = true;
-    HeadlessDisplay& display = headlessDisplay();
-    display.destination =
-        destination
-            ? std::optional<RECT>(RECT{destination->x, destination->y, destination->x + destination->w,
-                                       destination->y + destination->h})
-            : std::nullopt;
-    display.frame = buffers[drawing];
-    display.frameWidth = canvas->w;
-    display.frameHeight = canvas->h;
-    ++display.presents;
+    backend().framePresented(buffers[drawing], canvas->w, canvas->h, destination);
 }
 
 void SoftwareTarget::finishFrame() {

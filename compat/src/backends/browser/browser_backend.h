@@ -24,6 +24,9 @@ public:
 
     // The one preloaded font is always the answer: nothing to remember.
     void fontFileFound(const FontRequest&, const std::string&) override {}
+
+    // The page preloads the game folder here.
+    std::filesystem::path executable() override { return "/game/kivarro"; }
 };
 
 BrowserBackend& browserBackend();

@@ -47,6 +47,10 @@ public:
     bool refusesReset() override;
     void deviceWasReset(bool succeeded) override;
     bool callFails(testing::FailingCall call) override;
+    void framePresented(std::shared_ptr<const FramePixels> pixels, int width, int height,
+                        const SDL_Rect* destination) override;
+    bool keepsPresentedFrame() override;
+    void spriteDrawnWith(const testing::SamplerFilters& filters) override;
 
     std::shared_ptr<AudioOutput> openAudio() override;
 };

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <utility>
 
 #include "backends/headless/headless_backend.h"
 #include "drawing/render_target.h"
@@ -55,6 +56,24 @@ void HeadlessBackend::deviceWasReset(bool succeeded) {
 }
 bool HeadlessBackend::callFails(testing::FailingCall call) {
     return display->failingCalls.contains(call);
+}
+void HeadlessBackend::framePresented(std::shared_ptr<const FramePixels> pixels, int width, int height,
+                                     const SDL_Rect* destination) {
+    display->destination =
+        destination
+            ? std::optional<RECT>(RECT{destination->x, destination->y, destination->x + destination->w,
+                                       destination->y + destination->h})
+            : std::nullopt;
+    display->frame = std::move(pixels);
+    display->frameWidth = width;
+    display->frameHeight = height;
+    ++display->presents;
+}
+bool HeadlessBackend::keepsPresentedFrame() {
+    return display->keepPresentedFrame;
+}
+void HeadlessBackend::spriteDrawnWith(const testing::SamplerFilters& filters) {
+    display->filtersAtLastDraw = filters;
 }
 
 }  // namespace detail

@@ -46,6 +46,10 @@ public:
     bool refusesReset() override { return false; }
     void deviceWasReset(bool succeeded) override;
     bool callFails(testing::FailingCall) override { return false; }
+    // Its devices draw into windows only (deviceTarget), and the renderer picks its own filtering.
+    void framePresented(std::shared_ptr<const FramePixels>, int, int, const SDL_Rect*) override {}
+    bool keepsPresentedFrame() override { return false; }
+    void spriteDrawnWith(const testing::SamplerFilters&) override {}
 
     std::shared_ptr<AudioOutput> openAudio() override;
 };
