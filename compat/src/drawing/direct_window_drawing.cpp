@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "drawing/alpha_blend.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -104,9 +106,8 @@ void DirectWindowDrawing::copySeeThrough(const SDL_Surface& picture, const Opaqu
     }
 }
 
-bool DirectWindowDrawing::blit(SDL_Surface& picture, const SDL_Rect& source, const SDL_Rect& target,
-                               const SDL_Rect& to) {
-    if (!pixels) return false;
+SurfacePtr DirectWindowDrawing::samples(const SDL_Surface& picture, const SDL_Rect& source,
+                                        const SDL_Rect& target, const SDL_Rect& to) {
     const SDL_Rect& area = scale.target();
     const int* rows = scale.rowTable() + (to.y - area.y);
     const int* columns = scale.columnTable() + (to.x - area.x);
@@ -116,19 +117,34 @@ bool DirectWindowDrawing::blit(SDL_Surface& picture, const SDL_Rect& source, con
     for (int y = 0; y < to.h; ++y)
         copyColumns(scratch.data() + std::ptrdiff_t{y} * to.w, rowOf(picture, rows[y] + shiftY) + shiftX,
                     columns, to.w);
-    SurfacePtr samples(SDL_CreateRGBSurfaceWithFormatFrom(scratch.data(), to.w, to.h, 32, to.w * 4,
-                                                          SDL_PIXELFORMAT_ARGB8888));
-    if (!samples) return false;
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(scratch.data(), to.w, to.h, 32, to.w * 4,
+                                                         SDL_PIXELFORMAT_ARGB8888));
+}
+
+bool DirectWindowDrawing::blend(const SDL_Surface& picture, const SDL_Rect& source, const SDL_Rect& target,
+                                const SDL_Rect& to) {
+    if (!pixels) return false;
+    const SurfacePtr sampled = samples(picture, source, target, to);
+    if (!sampled) return false;
+    blendOver(*sampled, SDL_Rect{0, 0, to.w, to.h}, *pixels, SDL_Point{to.x, to.y});
+    return true;
+}
+
+bool DirectWindowDrawing::blit(SDL_Surface& picture, const SDL_Rect& source, const SDL_Rect& target,
+                               const SDL_Rect& to) {
+    if (!pixels) return false;
+    const SurfacePtr sampled = samples(picture, source, target, to);
+    if (!sampled) return false;
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
     Uint8 red = 255, green = 255, blue = 255, alpha = 255;
     SDL_GetSurfaceBlendMode(&picture, &mode);
     SDL_GetSurfaceColorMod(&picture, &red, &green, &blue);
     SDL_GetSurfaceAlphaMod(&picture, &alpha);
-    SDL_SetSurfaceBlendMode(samples.get(), mode);
-    SDL_SetSurfaceColorMod(samples.get(), red, green, blue);
-    SDL_SetSurfaceAlphaMod(samples.get(), alpha);
+    SDL_SetSurfaceBlendMode(sampled.get(), mode);
+    SDL_SetSurfaceColorMod(sampled.get(), red, green, blue);
+    SDL_SetSurfaceAlphaMod(sampled.get(), alpha);
     SDL_Rect at = to;
-    return SDL_BlitSurface(samples.get(), nullptr, pixels.get(), &at) == 0;
+    return SDL_BlitSurface(sampled.get(), nullptr, pixels.get(), &at) == 0;
 }
 
 }  // namespace compat::detail

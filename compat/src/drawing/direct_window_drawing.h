@@ -32,14 +32,22 @@ public:
     void copy(const SDL_Surface& picture, const SDL_Rect& source, const SDL_Rect& target, const SDL_Rect& to);
     void copySeeThrough(const SDL_Surface& picture, const OpaqueRuns& runs, const SDL_Rect& source,
                         const SDL_Rect& target, const SDL_Rect& to);
-    // Any other blit: the pixels the window samples gathered into one picture, which SDL blits with
-    // `picture`'s blend mode and modulation. SDL blends pixel by pixel, so they come out as in the frame.
+    // A picture with soft edges: the pixels the window samples gathered into one picture and blended over
+    // the window's as over the frame's, pixel by pixel, so they come out as in the frame.
+    bool blend(const SDL_Surface& picture, const SDL_Rect& source, const SDL_Rect& target,
+               const SDL_Rect& to);
+    // Any other blit: the samples gathered in the same way, which SDL blits with `picture`'s blend mode and
+    // modulation.
     bool blit(SDL_Surface& picture, const SDL_Rect& source, const SDL_Rect& target, const SDL_Rect& to);
 
 private:
     const NearestScale& scale;
     SDL_Surface& window;
     std::vector<std::uint32_t>& scratch;
+    // The pixels of `picture` that the window part `to` samples, as one picture over `scratch`.
+    SurfacePtr samples(const SDL_Surface& picture, const SDL_Rect& source, const SDL_Rect& target,
+                       const SDL_Rect& to);
+
     SurfacePtr pixels;  // the window's, as ARGB8888 so that SDL picks the blits the frame gets
 };
 

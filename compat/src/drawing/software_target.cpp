@@ -5,6 +5,7 @@
 
 #include "backend.h"
 #include "d3d9_picture.h"
+#include "drawing/alpha_blend.h"
 
 namespace compat::detail {
 namespace {
@@ -163,7 +164,7 @@ SoftwareTarget::PictureWay SoftwareTarget::wayOf(const DrawCall& call, bool unto
                 case Coverage::SeeThrough:
                     return {Kind::CopySeeThrough, picture.plain()};
                 default:
-                    return {Kind::Blit, picture.plain()};
+                    return {Kind::Blend, picture.plain()};
             }
         }
         // A faded picture over the whole of a cleared frame: the same blend every frame, made once.
@@ -243,8 +244,10 @@ bool SoftwareTarget::drawCall(const DrawCall& call, const SDL_Rect& clip, bool u
             return copy(way.pixels, call.source, call.target, visible);
         case Kind::CopySeeThrough:
             return blit(call.picture->runLengthEncoded(), call.source, call.target);
-        case Kind::Blit:
-            return blit(way.pixels, call.source, call.target);
+        case Kind::Blend:
+            beforeWriting(false);
+            blendOver(*way.pixels, call.source, *canvas, SDL_Point{call.target.x, call.target.y});
+            return true;
         default: {
             const ModulatedPixels modulated(*way.pixels, call);
             return blit(way.pixels, call.source, call.target);
@@ -276,8 +279,8 @@ bool SoftwareTarget::drawCall(const PlacedCall& placed, DirectWindowDrawing& int
             into.copySeeThrough(*way.pixels, *runs, call.source, call.target, placed.to);
             return true;
         }
-        case Kind::Blit:
-            return into.blit(*way.pixels, call.source, call.target, placed.to);
+        case Kind::Blend:
+            return into.blend(*way.pixels, call.source, call.target, placed.to);
         case Kind::BlitModulated:
             break;
     }

@@ -55,7 +55,7 @@ private:
               const SDL_Rect& visible);
     // How a picture call is drawn, and from which pixels.
     struct PictureWay {
-        enum class Kind { Nothing, Copy, CopySeeThrough, Blit, BlitModulated } kind = Kind::Nothing;
+        enum class Kind { Nothing, Copy, CopySeeThrough, Blend, BlitModulated } kind = Kind::Nothing;
         SDL_Surface* pixels = nullptr;
     };
     PictureWay wayOf(const DrawCall& call, bool untouchedSinceClear);
