@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "drawing/surface_rows.h"
+
 namespace compat::detail {
 namespace {
 
@@ -13,15 +15,6 @@ std::uint32_t level(std::uint32_t pixel, int shift) {
 
 std::uint32_t roundedOver255(std::uint32_t value) {
     return (value + 127u) / 255u;
-}
-
-const std::uint32_t* rowOf(const SDL_Surface& surface, int y) {
-    return reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(surface.pixels) +
-                                                  std::ptrdiff_t{y} * surface.pitch);
-}
-std::uint32_t* rowOf(SDL_Surface& surface, int y) {
-    return reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(surface.pixels) +
-                                            std::ptrdiff_t{y} * surface.pitch);
 }
 
 }  // namespace

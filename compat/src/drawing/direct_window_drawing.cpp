@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "drawing/alpha_blend.h"
+#include "drawing/surface_rows.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -11,16 +12,6 @@
 
 namespace compat::detail {
 namespace {
-
-std::uint32_t* rowOf(SDL_Surface& surface, int y) {
-    return reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(surface.pixels) +
-                                            std::ptrdiff_t{y} * surface.pitch);
-}
-
-const std::uint32_t* rowOf(const SDL_Surface& surface, int y) {
-    return reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(surface.pixels) +
-                                                  std::ptrdiff_t{y} * surface.pitch);
-}
 
 // to[x] = from[columnOf[x]] for x in [0, count), four pixels a store where SSE2 is there.
 void copyColumns(std::uint32_t* to, const std::uint32_t* from, const int* columnOf, int count) {

@@ -1,0 +1,21 @@
+// Row y of a surface of 32-bit pixels.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace compat::detail {
+
+inline std::uint32_t* rowOf(SDL_Surface& surface, int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(surface.pixels) +
+                                            std::ptrdiff_t{y} * surface.pitch);
+}
+
+inline const std::uint32_t* rowOf(const SDL_Surface& surface, int y) {
+    return reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(surface.pixels) +
+                                                  std::ptrdiff_t{y} * surface.pitch);
+}
+
+}  // namespace compat::detail
