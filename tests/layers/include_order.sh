@@ -1,18 +1,10 @@
 #!/bin/bash
-# Fails on every #include in src/ that goes against the layers' order, naming the file and line of each.
-# The layers and what each may include (its own folder too); a folder not listed has no place yet and fails.
+# Fails on every #include in src/ that goes against the layers' order, naming the file and line of each; a
+# folder not in the layers' table (layers.sh) has no place yet and fails.
 set -u
 src=${1:?usage: include_order.sh SRC_FOLDER}
+source "$(dirname "${BASH_SOURCE[0]}")/layers.sh"
 
-declare -A may_include=(
-    [core]="core"
-    [graphics]="core graphics"
-    [world]="core graphics world"
-    [gui]="core graphics gui"
-    [game]="core graphics world gui game"
-    [platform]="core graphics world platform"
-    [app]="core graphics world gui game platform app"
-)
 # Layers kept in rooms: subfolders of one library, named for what they hold, which include one another
 # freely (the rules open menus, the menus start play, both keep records). A source of such a layer lies in
 # one of its rooms.

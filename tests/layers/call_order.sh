@@ -1,0 +1,42 @@
+#!/bin/bash
+# Fails on every call (every symbol used) in the layers' libraries that goes against the layers' order: a
+# symbol one layer's objects need that a layer it may not reach defines, naming the symbol and both layers.
+# The includes are checked by include_order.sh; this sees what they cannot: a function declared low and
+# defined high, called from below. Inline functions and templates, emitted weakly wherever they are used,
+# belong to no layer; only a strong definition places a symbol.
+set -u
+nm=${1:?usage: call_order.sh NM LAYER=LIBRARY...}
+shift
+source "$(dirname "${BASH_SOURCE[0]}")/layers.sh"
+
+declare -A defined_in=()
+declare -A library_of=()
+for pair in "$@"; do
+    layer=${pair%%=*}
+    library_of[$layer]=${pair#*=}
+    if [[ -z ${may_include[$layer]+set} ]]; then
+        echo "$layer: not one of the layers"
+        exit 2
+    fi
+    while read -r symbol; do
+        defined_in[$symbol]+="$layer "
+    done < <("$nm" -P "${library_of[$layer]}" | awk 'NF >= 2 && $2 ~ /^[TDBRGS]$/ { print $1 }' | sort -u)
+done
+
+failures=0
+for layer in "${!library_of[@]}"; do
+    while read -r symbol; do
+        for owner in ${defined_in[$symbol]:-}; do
+            [[ " ${may_include[$layer]} " == *" $owner "* ]] && continue
+            echo "$layer/ calls $(c++filt <<<"$symbol") ($symbol), defined in $owner/:" \
+                 "$layer/ may call only ${may_include[$layer]}"
+            failures=$((failures + 1))
+        done
+    done < <("$nm" -P "${library_of[$layer]}" | awk 'NF >= 2 && $2 == "U" { print $1 }' | sort -u)
+done
+
+if ((failures > 0)); then
+    echo "$failures call(s) against the layers' order"
+    exit 1
+fi
+echo "every call between the layers' libraries keeps to their order"

@@ -1,0 +1,5 @@
+#include "PlantedCalls.h"
+
+int lowerHelper() {
+    return upperHelper() + 1;
+}
