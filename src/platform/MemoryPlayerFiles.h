@@ -14,8 +14,9 @@ public:
         if (found == texts.end()) return {};
         return {PlayerFileText::Status::Read, found->second};
     }
-    bool write(PlayerFile file, std::string_view text) override {
-        texts[file] = std::string(text);
+    bool update(PlayerFile file, const PlayerFileChange& change) override {
+        std::optional<std::string> text = change(read(file));
+        if (text) texts[file] = std::move(*text);
         return true;
     }
     std::wstring setAside(PlayerFile file) override {

@@ -13,14 +13,17 @@ bool isDate(std::string_view text) {
     return true;
 }
 
+constexpr std::string_view blanks = " \t\r";
+
+// "SCORE DATE", the two apart by spaces or tabs, as an editor may leave them.
 std::optional<ScoreEntry> parseLine(std::string_view line) {
-    const std::size_t space = line.find(' ');
+    const std::size_t space = line.find_first_of(blanks);
     if (space == std::string_view::npos) return std::nullopt;
     ScoreEntry entry;
     const std::string_view number = line.substr(0, space);
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), entry.score);
     if (error != std::errc() || end != number.data() + number.size() || entry.score <= 0) return std::nullopt;
-    const std::string_view date = line.substr(space + 1);
+    const std::string_view date = line.substr(line.find_first_not_of(blanks, space));
     if (!isDate(date)) return std::nullopt;
     entry.date = std::string(date);
     return entry;
@@ -30,12 +33,17 @@ std::optional<ScoreEntry> parseLine(std::string_view line) {
 
 std::optional<BestScores> BestScores::parse(std::string_view text) {
     BestScores table;
+    // Editors such as Notepad start a UTF-8 file with a byte-order mark; it is no part of the first line.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // written on Windows
-        if (line.empty() || line.front() == '#') continue;
+        // A line end written on Windows, and spaces an editor left around the line.
+        const std::size_t first = line.find_first_not_of(blanks);
+        if (first == std::string_view::npos) continue;
+        line = line.substr(first, line.find_last_not_of(blanks) - first + 1);
+        if (line.front() == '#') continue;
         const std::optional<ScoreEntry> entry = parseLine(line);
         if (!entry) return std::nullopt;
         table.list.push_back(*entry);

@@ -41,6 +41,7 @@ struct OptionsEditing {
 struct PlayerRecords {
     BestScores bestScores;
     Settings settings;
+    Settings settingsKept;  // as the settings file held them when last read or written
     FinishedGame lastGame;
     PlayFeedback feedback;
     OptionsEditing options;
@@ -50,9 +51,11 @@ struct PlayerRecords {
 // the log, and the game goes on with an empty one; a settings line not understood is told and left at its
 // default. Without player files everything starts at its default.
 void loadPlayerRecords(Game& game);
-// A game is over: its score enters the table, which is written when it changed.
+// A game is over: its score enters the table on disk, read again under the lock in case another game wrote
+// it since, and the table is written when it changed.
 void recordFinishedGame(Game& game, std::int32_t score);
-// Writes the settings in force; a failure is told in the log.
+// Writes the settings changed since they were last read or written into the file as it is now; a failure
+// is told in the log.
 void saveSettings(Game& game);
 
 // A snowball knocked away at (x, y) of the world.

@@ -1,6 +1,7 @@
 #include "game/records/Settings.h"
 
 #include <charconv>
+#include <utility>
 
 namespace {
 
@@ -13,9 +14,23 @@ std::string_view trimmed(std::string_view text) {
 
 std::wstring asciiWidened(std::string_view text) {
     std::wstring wide;
-    for (char c : text) wide += static_cast<unsigned char>(c) < 0x80 ? static_cast<wchar_t>(c) : L'?';
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        wide += byte >= 0x20 && byte < 0x7F ? static_cast<wchar_t>(c) : L'?';
+    }
     return wide;
 }
+
+// A text of the file as the log shows it: its first bytes, and its length when that is not all of it, so
+// that a runaway line never goes into the log whole.
+std::wstring quoted(std::string_view text) {
+    constexpr std::size_t shown = 40;
+    if (text.size() <= shown) return L"\"" + asciiWidened(text) + L"\"";
+    return L"\"" + asciiWidened(text.substr(0, shown)) + L"...\" (" + std::to_wstring(text.size()) +
+           L" bytes)";
+}
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 bool parseVolume(std::string_view value, int& volume) {
     int parsed = 0;
@@ -78,8 +93,8 @@ void applyKeyLines(const std::vector<KeyLine>& lines, KeyBindings& keys,
             keys.setKeys(line.action, line.keys);
             continue;
         }
-        problems.push_back(line.where + L"\"" + asciiWidened(line.value) +
-                           L"\" holds a key of another action; the default is kept.");
+        problems.push_back(line.where + quoted(line.value) +
+                           L" holds a key of another action; the default is kept.");
         std::vector<std::uint8_t> free;
         for (std::uint8_t key : defaults.keysOf(line.action))
             if (!keys.holderOf(key)) free.push_back(key);
@@ -122,6 +137,8 @@ std::string keysValue(const std::vector<std::uint8_t>& keys) {
 
 Settings parseSettings(std::string_view text, std::vector<std::wstring>& problems) {
     Settings settings;
+    // Editors such as Notepad start a UTF-8 file with a byte-order mark; it is no part of the first line.
+    if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
     std::vector<KeyLine> keyLines;
     for (int number = 1; !text.empty(); ++number) {
         const std::size_t end = text.find('\n');
@@ -131,7 +148,7 @@ Settings parseSettings(std::string_view text, std::vector<std::wstring>& problem
         const std::wstring where = L"Settings line " + std::to_wstring(number) + L": ";
         const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos) {
-            problems.push_back(where + L"\"" + asciiWidened(line) + L"\" is not \"key = value\"; ignored.");
+            problems.push_back(where + quoted(line) + L" is not \"key = value\"; ignored.");
             continue;
         }
         const std::string_view key = trimmed(line.substr(0, equals));
@@ -160,10 +177,10 @@ Settings parseSettings(std::string_view text, std::vector<std::wstring>& problem
             }
         }
         if (!known) {
-            problems.push_back(where + L"unknown key \"" + asciiWidened(key) + L"\"; ignored.");
+            problems.push_back(where + L"unknown key " + quoted(key) + L"; ignored.");
         } else if (!good) {
-            problems.push_back(where + L"\"" + asciiWidened(value) + L"\" is not a value for " +
-                               asciiWidened(key) + L"; the default is kept.");
+            problems.push_back(where + quoted(value) + L" is not a value for " + asciiWidened(key) +
+                               L"; the default is kept.");
         }
     }
     applyKeyLines(keyLines, settings.keys, problems);
@@ -171,16 +188,71 @@ Settings parseSettings(std::string_view text, std::vector<std::wstring>& problem
     return settings;
 }
 
+namespace {
+
+// Every setting's name and value as a line of the file gives them, in the order a new file lists them.
+std::vector<std::pair<std::string, std::string>> settingLines(const Settings& settings) {
+    std::vector<std::pair<std::string, std::string>> lines = {
+        {"sound_volume", std::to_string(settings.soundVolume)},
+        {"music_volume", std::to_string(settings.musicVolume)},
+        {"full_screen", settings.fullScreen ? "yes" : "no"}};
+    for (std::size_t i = 0; i < keyActionCount; ++i) {
+        const auto action = static_cast<KeyAction>(i);
+        lines.emplace_back(actionSettingName(action), keysValue(settings.keys.keysOf(action)));
+    }
+    return lines;
+}
+
+// The key of a "key = value" line, or empty for any other line.
+std::string_view keyOfLine(std::string_view line) {
+    line = trimmed(line);
+    if (line.empty() || line.front() == '#' || line.front() == ';') return {};
+    const std::size_t equals = line.find('=');
+    return equals == std::string_view::npos ? std::string_view() : trimmed(line.substr(0, equals));
+}
+
+}  // namespace
+
 std::string formatSettings(const Settings& settings) {
     std::string text =
         "# Kivarro settings: key = value. Volumes 0 to 100; keys by name, several with commas.\n";
-    text += "sound_volume = " + std::to_string(settings.soundVolume) + "\n";
-    text += "music_volume = " + std::to_string(settings.musicVolume) + "\n";
-    text += std::string("full_screen = ") + (settings.fullScreen ? "yes" : "no") + "\n";
-    for (std::size_t i = 0; i < keyActionCount; ++i) {
-        const auto action = static_cast<KeyAction>(i);
-        text +=
-            std::string(actionSettingName(action)) + " = " + keysValue(settings.keys.keysOf(action)) + "\n";
-    }
+    for (const auto& [key, value] : settingLines(settings)) text += key + " = " + value + "\n";
     return text;
+}
+
+std::string rewriteSettings(std::string_view text, const Settings& before, const Settings& now) {
+    const auto wasLines = settingLines(before);
+    const auto nowLines = settingLines(now);
+    std::vector<std::pair<std::string, std::string>> changed;
+    for (std::size_t i = 0; i < nowLines.size(); ++i)
+        if (nowLines[i] != wasLines[i]) changed.push_back(nowLines[i]);
+
+    std::string result;
+    if (text.starts_with(byteOrderMark)) {
+        result += byteOrderMark;
+        text.remove_prefix(byteOrderMark.size());
+    }
+    const std::string lineEnd = text.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
+    std::vector<bool> written(changed.size(), false);
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end == std::string_view::npos ? text.size() : end + 1);
+        text.remove_prefix(line.size());
+        const std::string_view key = keyOfLine(line);
+        std::size_t which = 0;
+        while (which < changed.size() && (key.empty() || changed[which].first != key)) ++which;
+        if (which == changed.size()) {
+            result += line;
+            continue;
+        }
+        result += changed[which].first + " = " + changed[which].second;
+        result += line.ends_with("\r\n") ? "\r\n" : line.ends_with('\n') ? "\n" : "";
+        written[which] = true;
+    }
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+        if (written[i]) continue;
+        if (!result.empty() && !result.ends_with('\n')) result += lineEnd;
+        result += changed[i].first + " = " + changed[i].second + lineEnd;
+    }
+    return result;
 }

@@ -48,12 +48,32 @@ TEST(BestScores, DamagedFilesAreRefusedWhole) {
         "0 2026-12-30\n",
         "99999999999 2026-12-30\n",  // beyond the range of a score
         "100 2026-12-3x\n",
-        "100  2026-12-30\n",
         "100 2026-12-30 extra\n",
         "1 2026-01-01\n2 2026-01-01\n3 2026-01-01\n4 2026-01-01\n5 2026-01-01\n6 2026-01-01\n"
         "7 2026-01-01\n8 2026-01-01\n9 2026-01-01\n10 2026-01-01\n11 2026-01-01\n",  // eleven
     };
     for (const char* text : damaged) EXPECT_FALSE(BestScores::parse(text)) << text;
+}
+
+// What an editor leaves in a table the player touched up: a byte-order mark, blanks around a line, tabs.
+TEST(BestScores, TablesAnEditorSavedAreRead) {
+    const char* edited[] = {
+        "\xEF\xBB\xBF"
+        "900 2026-01-01\n200 2026-01-02\n",
+        "900 2026-01-01 \n200 2026-01-02\t\n",
+        "900\t2026-01-01\n200  2026-01-02\n",
+        "  900 2026-01-01\r\n\t200 2026-01-02 \r\n",
+    };
+    for (const char* text : edited) {
+        SCOPED_TRACE(text);
+        const auto table = BestScores::parse(text);
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->entries(), (std::vector<ScoreEntry>{{900, "2026-01-01"}, {200, "2026-01-02"}}));
+    }
+    EXPECT_FALSE(
+        BestScores::parse("900 2026-01-01\n\xEF\xBB\xBF"
+                          "200 2026-01-02\n"))
+        << "a mark inside";
 }
 
 TEST(BestScores, DatesAreDaysInUtc) {

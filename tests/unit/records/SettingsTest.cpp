@@ -167,4 +167,52 @@ TEST(KeyBindings, NamesRoundTrip) {
     EXPECT_FALSE(keyNamed("")) << "no name is no key, not the mouse button";
 }
 
+// A runaway line (a sparse file, a binary one) is quoted by its first bytes and its length, and never puts
+// a NUL or a control byte into the log.
+TEST(Settings, ALongOrBinaryLineIsQuotedShort) {
+    std::vector<std::wstring> problems;
+    parseSettings(std::string(100000, 'x') + "\nsound_volume = " + std::string(5000, '\0') + "\n", problems);
+    ASSERT_EQ(problems.size(), 2u);
+    for (const std::wstring& problem : problems) {
+        EXPECT_LT(problem.size(), 160u) << "a line of " << problem.size();
+        EXPECT_EQ(problem.find(L'\0'), std::wstring::npos);
+    }
+    EXPECT_NE(problems[0].find(L"\"" + std::wstring(40, L'x') + L"...\" (100000 bytes) is not"),
+              std::wstring::npos);
+    EXPECT_NE(problems[1].find(L"\"" + std::wstring(40, L'?') + L"...\" (5000 bytes) is not a value"),
+              std::wstring::npos);
+}
+
+TEST(Settings, AByteOrderMarkIsNoPartOfTheFirstLine) {
+    std::vector<std::wstring> problems;
+    const Settings settings =
+        parseSettings("\xEF\xBB\xBFsound_volume = 30\r\nmusic_volume = 20\r\n", problems);
+    EXPECT_TRUE(problems.empty());
+    EXPECT_EQ(settings.soundVolume, 30);
+    EXPECT_EQ(settings.musicVolume, 20);
+}
+
+// A save writes the settings changed and nothing else: comments, keys of another version, lines not
+// understood and the file's own line ends and byte-order mark stay as they were.
+TEST(Settings, ARewriteChangesOnlyTheChangedLines) {
+    const std::string file =
+        "\xEF\xBB\xBF# my keys\r\nsound_volume = 30\r\n; later\r\ncolour = blue\r\njust words\r\n"
+        "strike=K\r\n";
+    std::vector<std::wstring> problems;
+    const Settings before = parseSettings(file, problems);
+    EXPECT_EQ(rewriteSettings(file, before, before), file) << "nothing changed";
+
+    Settings now = before;
+    now.soundVolume = 70;
+    now.fullScreen = true;
+    EXPECT_EQ(rewriteSettings(file, before, now),
+              "\xEF\xBB\xBF# my keys\r\nsound_volume = 70\r\n; later\r\ncolour = blue\r\njust words\r\n"
+              "strike=K\r\nfull_screen = yes\r\n");
+    // A file without a last line end gets one before the added line.
+    EXPECT_EQ(rewriteSettings("# mine", before, now), "# mine\nsound_volume = 70\nfull_screen = yes\n");
+    // What another game changed meanwhile stays: only this game's change is written over it.
+    EXPECT_EQ(rewriteSettings("sound_volume = 30\nmusic_volume = 5\n", before, now),
+              "sound_volume = 70\nmusic_volume = 5\nfull_screen = yes\n");
+}
+
 }  // namespace
