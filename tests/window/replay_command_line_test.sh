@@ -51,6 +51,36 @@ printf '1 shot link-out/through-a-link.bmp\n2 stop\n' >linked.txt
 expect 2 "linked.txt:1:" linked.txt
 [ ! -e "$work/outside.bmp" ] && [ ! -e "$work/absolute.json" ] && [ ! -e "$work/through-a-link.bmp" ] ||
   fail "a refused file was written"
+# A link whose target is missing leads outside as surely as one whose target is there.
+for output in dump:json audio:wav shot:bmp; do
+  event=${output%%:*} ending=${output#*:}
+  ln -sfn "$work/dangling-target.$ending" "dangling.$ending"
+  printf '1 %s dangling.%s\n3 stop\n' "$event" "$ending" >"dangling-$event.txt"
+  expect 2 "dangling-$event.txt:1:" "dangling-$event.txt"
+  [ ! -e "$work/dangling-target.$ending" ] || fail "a $event went through a dangling link"
+done
+ln -sfn dangling-folder/deeper dangling-chain
+printf '1 dump dangling-chain/x.json\n2 stop\n' >chain.txt
+ln -sfn "$work/made" dangling-folder
+expect 2 "chain.txt:1:" chain.txt
+[ ! -e "$work/made" ] || fail "a dump went through a chain of links"
+# A dangling link inside the folder is followed to where it lands.
+ln -sfn inside-target.json inside-link.json
+printf '1 dump inside-link.json\n2 stop\n' >inside.txt
+expect 0 "" inside.txt
+[ -s inside-target.json ] || fail "the dump did not land where its link leads"
+
+# --scores takes a best scores table or a file not yet there: never a folder or another file of the player's.
+mkdir -p my-folder
+printf 'my notes\n' >notes.txt
+printf '2 stop\n' >stop.txt
+expect 2 "my-folder: is not a file that can be read" --scores my-folder stop.txt
+expect 2 "notes.txt: is not a best scores table" --scores notes.txt stop.txt
+expect 2 "my-folder: is not a file that can be read" --settings my-folder stop.txt
+[ -d my-folder ] && [ "$(cat notes.txt)" = "my notes" ] && [ ! -e my-folder.damaged-1 ] &&
+  [ ! -e notes.txt.damaged-1 ] || fail "a refused --scores or --settings was moved or changed"
+expect 0 "" --scores new-scores --settings new-settings.ini stop.txt
+
 expect 0 "" --allow-paths absolute.txt
 [ -s "$work/absolute.json" ] || fail "--allow-paths did not let the dump out"
 # A dump on a full disk is a problem of the run, with the file named.

@@ -7,12 +7,15 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <tuple>
 #include <variant>
 
 #include "OutputPaths.h"
 #include "PrintableText.h"
 #include "Replay.h"
 #include "ReplayScript.h"
+#include "game/records/BestScores.h"
+#include "platform/FolderPlayerFiles.h"
 #include "platform/GameFolder.h"
 
 namespace {
@@ -107,6 +110,27 @@ ScriptFile readScript(const std::string& path) {
     return script;
 }
 
+// A kept file given on the command line: none yet, or a file that is what it is named as; empty when it may
+// be used. Anything else, a folder or the player's notes, the game would set aside as damaged.
+std::string problemOfKeptFile(const std::filesystem::path& path, PlayerFile kind) {
+    if (path.empty()) return {};
+    const bool scores = kind == PlayerFile::Scores;
+    const PlayerFileText read = readKeptFile(path, scores ? maxScoresFileBytes : maxSettingsFileBytes);
+    switch (read.status) {
+        case PlayerFileText::Status::Missing:
+            return {};
+        case PlayerFileText::Status::TooLarge:
+            return "is too large to be a " + std::string(scores ? "best scores table" : "settings file");
+        case PlayerFileText::Status::Unreadable:
+            return "is not a file that can be read";
+        case PlayerFileText::Status::Read:
+            break;
+    }
+    if (scores && !BestScores::parse(read.text)) return "is not a best scores table";
+    if (!scores && read.text.find('\0') != std::string::npos) return "is not a settings file";
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -150,6 +174,14 @@ int main(int argc, char** argv) {
     };
     const std::filesystem::path scoresFile = absoluteOf(arguments->scoresFile);
     const std::filesystem::path settingsFile = absoluteOf(arguments->settingsFile);
+    for (const auto& [given, path, kind] :
+         {std::tuple{arguments->scoresFile, scoresFile, PlayerFile::Scores},
+          std::tuple{arguments->settingsFile, settingsFile, PlayerFile::Settings}}) {
+        const std::string problem = problemOfKeptFile(path, kind);
+        if (problem.empty()) continue;
+        std::fprintf(stderr, "%s: %s\n", replay::printable(given).c_str(), problem.c_str());
+        return badCommandLine;
+    }
     replay::Replay run(std::move(script));
     run.scoresFile = scoresFile;
     run.settingsFile = settingsFile;

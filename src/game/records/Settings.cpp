@@ -23,7 +23,7 @@ std::wstring asciiWidened(std::string_view text) {
 
 // A text of the file as the log shows it: its first bytes, and its length when that is not all of it, so
 // that a runaway line never goes into the log whole.
-std::wstring quoted(std::string_view text) {
+std::wstring shownText(std::string_view text) {
     constexpr std::size_t shown = 40;
     if (text.size() <= shown) return L"\"" + asciiWidened(text) + L"\"";
     return L"\"" + asciiWidened(text.substr(0, shown)) + L"...\" (" + std::to_wstring(text.size()) +
@@ -93,7 +93,7 @@ void applyKeyLines(const std::vector<KeyLine>& lines, KeyBindings& keys,
             keys.setKeys(line.action, line.keys);
             continue;
         }
-        problems.push_back(line.where + quoted(line.value) +
+        problems.push_back(line.where + shownText(line.value) +
                            L" holds a key of another action; the default is kept.");
         std::vector<std::uint8_t> free;
         for (std::uint8_t key : defaults.keysOf(line.action))
@@ -148,7 +148,7 @@ Settings parseSettings(std::string_view text, std::vector<std::wstring>& problem
         const std::wstring where = L"Settings line " + std::to_wstring(number) + L": ";
         const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos) {
-            problems.push_back(where + quoted(line) + L" is not \"key = value\"; ignored.");
+            problems.push_back(where + shownText(line) + L" is not \"key = value\"; ignored.");
             continue;
         }
         const std::string_view key = trimmed(line.substr(0, equals));
@@ -177,9 +177,9 @@ Settings parseSettings(std::string_view text, std::vector<std::wstring>& problem
             }
         }
         if (!known) {
-            problems.push_back(where + L"unknown key " + quoted(key) + L"; ignored.");
+            problems.push_back(where + L"unknown key " + shownText(key) + L"; ignored.");
         } else if (!good) {
-            problems.push_back(where + quoted(value) + L" is not a value for " + asciiWidened(key) +
+            problems.push_back(where + shownText(value) + L" is not a value for " + asciiWidened(key) +
                                L"; the default is kept.");
         }
     }
