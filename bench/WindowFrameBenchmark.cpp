@@ -9,7 +9,7 @@
 
 #include "d3d9_picture.h"
 #include "drawing/software_target.h"
-#include "painted_picture.h"
+#include "support/PaintedPicture.h"
 
 namespace {
 

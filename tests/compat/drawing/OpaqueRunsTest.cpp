@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "drawing/opaque_runs.h"
-#include "painted_picture.h"
 #include "picture_bmp.h"
+#include "support/PaintedPicture.h"
 
 namespace {
 

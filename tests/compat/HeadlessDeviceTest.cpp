@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "unit/compat_d3d/HeadlessDeviceFixture.h"
+#include "support/HeadlessDeviceFixture.h"
 #include "unit/graphics_d3d/HeadlessPictures.h"
 
 namespace {

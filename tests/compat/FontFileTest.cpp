@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "unit/compat_d3d/HeadlessDeviceFixture.h"
+#include "support/HeadlessDeviceFixture.h"
 
 namespace {
 

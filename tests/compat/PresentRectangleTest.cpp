@@ -2,7 +2,7 @@
 #include <compat/testing.h>
 #include <gtest/gtest.h>
 
-#include "unit/compat_d3d/HeadlessDeviceFixture.h"
+#include "support/HeadlessDeviceFixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "unit/compat_d3d/HeadlessDeviceFixture.h"
+#include "support/HeadlessDeviceFixture.h"
 
 namespace {
 

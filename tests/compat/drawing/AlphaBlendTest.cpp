@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "drawing/alpha_blend.h"
-#include "painted_picture.h"
+#include "support/PaintedPicture.h"
 
 using namespace compat::detail;
 
