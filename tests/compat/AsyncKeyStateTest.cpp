@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "unit/platform/HeadlessFixture.h"
+#include "support/HeadlessFixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "unit/platform/HeadlessFixture.h"
+#include "support/HeadlessFixture.h"
 
 namespace {
 

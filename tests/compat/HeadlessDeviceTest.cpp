@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "support/HeadlessDeviceFixture.h"
-#include "unit/graphics_d3d/HeadlessPictures.h"
+#include "support/HeadlessPictures.h"
 
 namespace {
 

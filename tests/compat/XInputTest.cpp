@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "unit/platform/HeadlessFixture.h"
+#include "support/HeadlessFixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <d3dx9.h>
 #include <gtest/gtest.h>
 
-#include "unit/graphics_d3d/HeadlessPictures.h"
+#include "support/HeadlessPictures.h"
 
 template <class Base = ::testing::Test>
 class HeadlessDeviceFixture : public Base {

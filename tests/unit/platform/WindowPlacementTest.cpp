@@ -4,8 +4,8 @@
 #include "core/Game.h"
 #include "platform/WindowPlacement.h"
 #include "platform/WindowsGameOS.h"
+#include "support/HeadlessFixture.h"
 #include "support/TestGame.h"
-#include "unit/platform/HeadlessFixture.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "core/Game.h"
 #include "gui/GameGui.h"
 #include "platform/WindowsGameInput.h"
+#include "support/HeadlessFixture.h"
 #include "support/TestGame.h"
-#include "unit/platform/HeadlessFixture.h"
 
 namespace {
 

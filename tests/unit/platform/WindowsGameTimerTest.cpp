@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/WindowsGameTimer.h"
-#include "unit/platform/HeadlessFixture.h"
+#include "support/HeadlessFixture.h"
 
 namespace {
 

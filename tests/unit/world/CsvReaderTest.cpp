@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "../play/LevelFixture.h"
+#include "support/LevelFixture.h"
 #include "world/CsvReader.h"
 
 TEST(CsvReader, ReadsEveryCellAsTheDesignFilesNeed) {

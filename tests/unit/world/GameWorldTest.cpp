@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "../play/LevelFixture.h"
 #include "game/play/Snowballs.h"
+#include "support/LevelFixture.h"
 #include "world/GameWorld.h"
 
 namespace {

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "LevelFixture.h"
 #include "game/play/CollisionContext.h"
 #include "game/play/Collisions.h"
 #include "gui/GameGui.h"
+#include "support/LevelFixture.h"
 #include "world/GameWorld.h"
 #include "world/TiledLayer.h"
 

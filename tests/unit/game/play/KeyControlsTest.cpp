@@ -5,10 +5,10 @@
 #include <functional>
 #include <string>
 
-#include "LevelFixture.h"
 #include "core/GameTimer.h"
 #include "game/records/PlayerRecords.h"
 #include "gui/GameGui.h"
+#include "support/LevelFixture.h"
 #include "world/GameWorld.h"
 
 namespace {

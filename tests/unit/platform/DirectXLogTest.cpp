@@ -1,7 +1,7 @@
 #include <compat/testing.h>
 #include <gtest/gtest.h>
 
-#include "unit/graphics_d3d/DirectXFixture.h"
+#include "unit/platform/DirectXFixture.h"
 
 class DirectXLog : public DirectXGraphicsTest {};
 

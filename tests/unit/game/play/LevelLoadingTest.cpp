@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "LevelFixture.h"
 #include "game/play/WorldPictures.h"
+#include "support/LevelFixture.h"
 #include "world/GameWorld.h"
 #include "world/TiledLayer.h"
 

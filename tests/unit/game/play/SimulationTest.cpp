@@ -7,9 +7,9 @@
 #include <functional>
 #include <map>
 
-#include "LevelFixture.h"
 #include "game/play/Snowballs.h"
 #include "gui/GameGui.h"
+#include "support/LevelFixture.h"
 #include "world/GameWorld.h"
 
 namespace {

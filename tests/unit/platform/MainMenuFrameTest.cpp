@@ -9,7 +9,7 @@
 #include "core/Game.h"
 #include "platform/DirectXGraphics.h"
 #include "support/FakeServices.h"
-#include "unit/graphics_d3d/HeadlessPictures.h"
+#include "support/HeadlessPictures.h"
 
 using headless::argb;
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "LevelFixture.h"
 #include "game/play/CollisionContext.h"
 #include "game/play/Collisions.h"
 #include "gui/GameGui.h"
+#include "support/LevelFixture.h"
 #include "world/GameWorld.h"
 
 namespace {

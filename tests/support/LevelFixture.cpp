@@ -1,4 +1,4 @@
-#include "LevelFixture.h"
+#include "support/LevelFixture.h"
 
 #include <compat/testing.h>
 #include <unistd.h>

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "unit/graphics_d3d/DirectXFixture.h"
+#include "unit/platform/DirectXFixture.h"
 
 namespace {
 

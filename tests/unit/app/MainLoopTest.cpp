@@ -59,7 +59,7 @@ TEST_F(MainLoop, TheCursorIsAlwaysTheLastGuiItem) {
 
 TEST_F(MainLoop, TheMainMenuFrameHoldsSplashButtonsCursorAndScore) {
     t.runFrames(1);
-    ASSERT_EQ(t.graphics->lastGuiItems.size(), 8u);  // the splash, six buttons, the cursor
+    ASSERT_EQ(t.graphics->lastGuiItems.size(), 8u);       // the splash, six buttons, the cursor
     EXPECT_EQ(t.graphics->lastGuiItems[0].textureId, 8);  // the splash
     EXPECT_EQ(t.graphics->lastGuiItems[0].alpha, 200);
     EXPECT_TRUE(t.graphics->lastWorldItems.empty());

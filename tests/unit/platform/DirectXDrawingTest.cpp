@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "graphics/GameText.h"
-#include "unit/graphics_d3d/DirectXFixture.h"
+#include "unit/platform/DirectXFixture.h"
 #include "world/GameWorld.h"
 
 using headless::argb;

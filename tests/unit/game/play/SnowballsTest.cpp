@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "LevelFixture.h"
 #include "game/play/Snowballs.h"
+#include "support/LevelFixture.h"
 #include "world/GameWorld.h"
 
 namespace {

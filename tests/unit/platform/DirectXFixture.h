@@ -10,7 +10,7 @@
 #include "core/Game.h"
 #include "platform/DirectXGraphics.h"
 #include "platform/DirectXTextureManager.h"
-#include "unit/graphics_d3d/HeadlessPictures.h"
+#include "support/HeadlessPictures.h"
 
 class DirectXGraphicsTest : public ::testing::Test {
 protected:

@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "graphics/GameText.h"
-#include "unit/graphics_d3d/DirectXFixture.h"
+#include "unit/platform/DirectXFixture.h"
 
 using compat::testing::DeviceState;
 using headless::argb;

@@ -6,11 +6,11 @@
 #include <functional>
 #include <vector>
 
-#include "LevelFixture.h"
 #include "core/GameSound.h"
 #include "game/play/CollisionContext.h"
 #include "game/play/Collisions.h"
 #include "gui/GameGui.h"
+#include "support/LevelFixture.h"
 
 namespace {
 
