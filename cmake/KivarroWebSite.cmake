@@ -41,3 +41,11 @@ add_custom_target(kivarro_web_page ALL
   DEPENDS ${KIVARRO_WEB_PAGE_FILES}
   COMMENT "Putting our page beside kivarro.js"
   VERBATIM)
+
+# The page's key line is written from the game's own table of keys, by the host's kivarro-key-line.
+add_custom_target(kivarro_web_key_line ALL
+  COMMAND "${CMAKE_COMMAND}" "-DPAGE=${CMAKE_SOURCE_DIR}/web/index.html" "-DSITE_PAGE=${KIVARRO_SITE_DIR}/index.html"
+          "-DKEY_LINE_TOOL=${KIVARRO_HOST_KEY_LINE}" -P "${CMAKE_SOURCE_DIR}/cmake/WebKeyLine.cmake"
+  COMMENT "Writing the keys into the page"
+  VERBATIM)
+add_dependencies(kivarro_web_key_line kivarro_web_page kivarro_host)

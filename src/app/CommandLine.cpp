@@ -7,6 +7,7 @@
 #include <span>
 
 #include "core/WidePath.h"
+#include "game/menus/KeyGuide.h"
 
 namespace {
 
@@ -71,28 +72,14 @@ std::wstring usageText(const std::wstring& logPlace) {
         name.resize(std::max<std::size_t>(name.size() + 2, 20), L' ');
         text += L"  " + name + option.help + L"\n";
     }
-    // Every key the game reads, as the manual page lists them.
-    text +=
-        L"\nKeys:\n"
-        L"  D or Right          run right\n"
-        L"  A or Left           run left\n"
-        L"  W, Up, Space        jump\n"
-        L"  left button         strike with the sword; in the menus, press a button\n"
-        L"  Escape              the in-game menu, and back to the game; leave Controls, Help and About\n"
-        L"  Up, Down, Tab       in the menus, move the highlight from button to button (Shift+Tab back)\n"
-        L"  Return, Space       in the menus, press the highlighted button\n"
-        L"  Home, End           raise or lower the frame rate\n"
-        L"  Shift+C             switch between the two cursors\n"
-        L"  M                   every sound off, and on again\n"
-        L"  F11, Alt+Enter      full screen and back\n"
-        L"\nGamepad (any controller SDL knows, up to four acting as one):\n"
-        L"  in play             the d-pad or the left stick runs, A or d-pad Up jumps, X or B strikes, "
-        L"Start\n"
-        L"                      opens the in-game menu\n"
-        L"  in the menus        the d-pad moves the highlight up and down, A presses the highlighted\n"
-        L"                      button, B goes back, Start goes back to the game\n"
-        L"\nThe log, DebugOutput.txt, is written to " +
-        logPlace + L"\n";
+    // Every key the game reads, from the table the Controls screen shows.
+    text += L"\nKeys (as they first are; the Options screen sets keys of one's own):\n";
+    for (const KeyGuideRow& row : keyGuide(KeyBindings())) {
+        std::wstring keys = row.keys;
+        keys.resize(std::max<std::size_t>(keys.size() + 2, 22), L' ');
+        text += L"  " + keys + row.meaning + L"\n";
+    }
+    text += L"\nThe log, DebugOutput.txt, is written to " + logPlace + L"\n";
     return text;
 }
 

@@ -19,6 +19,13 @@
 
 namespace {
 
+// A browser page goes full screen only at the player's click: there the game cannot start in full screen.
+#ifdef __EMSCRIPTEN__
+constexpr bool canStartInFullScreen = false;
+#else
+constexpr bool canStartInFullScreen = true;
+#endif
+
 // Without a window, a device or a font the main loop would run blind; the player is told why instead. The log
 // names what failed on a line of its own, the first line when nothing came before it.
 void reportStartUpFailure(Game& game, const std::wstring& text, const std::wstring& logLine) {
@@ -76,10 +83,11 @@ std::unique_ptr<Game> startKivarro(HINSTANCE instance, int showCommand, const Co
     auto timer = std::make_unique<WindowsGameTimer>();
     WindowsGameOS& window = *os;
     assembleGame(*game, GameServices{std::move(os), std::move(graphics), std::move(input), std::move(timer),
-                                     std::move(sound), std::move(playerFiles)});
+                                     std::move(sound), std::move(playerFiles), canStartInFullScreen});
     // Once the device is up: making it may give the window a new one under SDL, which would drop the
     // switch. The settings are read by then.
-    if (commandLine.fullScreen || game->records->settings.fullScreen) window.toggleFullScreen();
+    if (commandLine.fullScreen || (canStartInFullScreen && game->records->settings.fullScreen))
+        window.toggleFullScreen();
     reportUnreadableMenuPictures(*game);
     return game;
 }

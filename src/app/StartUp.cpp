@@ -19,6 +19,7 @@ void assembleGame(Game& game, GameServices services) {
     if (services.sound) game.sound = std::move(services.sound);
     game.playerFiles = std::move(services.playerFiles);
     loadPlayerRecords(game);
+    game.records->offersFullScreenAtStart = services.offersFullScreenAtStart;
     game.sound->setEffectsVolume(game.records->settings.soundVolume);
     game.sound->setMusicVolume(game.records->settings.musicVolume);
 

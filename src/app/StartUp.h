@@ -20,6 +20,8 @@ struct GameServices {
     std::unique_ptr<GameSound> sound;  // none: the game is silent
     // Null: nothing is kept between runs.
     std::unique_ptr<PlayerFiles> playerFiles;
+    // False where the window cannot go full screen by itself at start (a browser: only at a click).
+    bool offersFullScreenAtStart = true;
 };
 
 // The platform-independent end of start-up: stores the services, reads the best scores and the settings, sets

@@ -21,9 +21,12 @@ class GameSound {
 public:
     virtual ~GameSound() = default;
 
-    // Starts an effect from its beginning, over whatever plays; noted in startedThisPass.
+    // Starts an effect from its beginning, over whatever plays; noted in startedThisPass. An effect starts
+    // once a pass at most: three snowballs knocked in one pass are one knock, not three copies in phase.
     void playEffect(SoundEffect effect) {
         if (muted) return;
+        for (const SoundEffect started : startedThisPass)
+            if (started == effect) return;
         startedThisPass.push_back(effect);
         startEffect(effect);
     }
@@ -44,6 +47,8 @@ public:
         playMusic(wantedMusic);
     }
     bool isMuted() const { return muted; }
+    // Whether a sound device plays what is asked; the silent service has none.
+    virtual bool hasDevice() const { return false; }
     // Loudness of the effects and of the music, 0 (silent) to 100 (as recorded), for the options.
     virtual void setEffectsVolume(int /*percent*/) {}
     virtual void setMusicVolume(int /*percent*/) {}

@@ -59,7 +59,12 @@ void GuiScreen::moveHighlight(int step) {
     });
     const auto count = static_cast<std::ptrdiff_t>(order.size());
     std::ptrdiff_t position = step > 0 ? 0 : count - 1;
-    if (highlighted) {
+    const auto first =
+        firstHighlight ? std::find(buttons.begin(), buttons.end(), firstHighlight) : buttons.end();
+    if (!highlighted && step > 0 && first != buttons.end()) {
+        const auto start = static_cast<std::size_t>(first - buttons.begin());
+        position = std::find(order.begin(), order.end(), start) - order.begin();
+    } else if (highlighted) {
         const auto current = std::find(order.begin(), order.end(), *highlighted) - order.begin();
         position = ((current + (step > 0 ? 1 : -1)) % count + count) % count;
     }

@@ -30,8 +30,11 @@ public:
     void updateMouseOver(std::int32_t x, std::int32_t y);
 
     // Moves the highlight one button on (step 1) or back (step -1) in on-screen order, top to bottom, then
-    // left to right, round at the ends. Without a highlight, on takes the first button and back the last.
+    // left to right, round at the ends. Without a highlight, on takes the first button and back the last;
+    // on a screen with a first button of its own, on takes that one.
     void moveHighlight(int step);
+    // The button the keyboard starts from: the main menu's "Start", though "Options" is drawn above it.
+    void setFirstHighlight(std::shared_ptr<GuiButton> button) { firstHighlight = std::move(button); }
     // The mouse takes over again; the marks stay until the next updateMouseOver.
     void dropHighlight() { highlighted.reset(); }
     bool hasHighlight() const { return highlighted.has_value(); }
@@ -55,5 +58,6 @@ private:
 
     std::unique_ptr<ButtonEventHandler> ownHandler;
     std::shared_ptr<GuiButton> cancelButton;
+    std::shared_ptr<GuiButton> firstHighlight;
     std::optional<std::size_t> highlighted;  // index into buttons
 };

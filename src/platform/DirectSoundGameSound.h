@@ -21,6 +21,7 @@ public:
     static std::unique_ptr<GameSound> open(Game& game, HWND window);
 
     void rewindMusic(Music music) override;
+    bool hasDevice() const override { return true; }
     void setEffectsVolume(int percent) override;
     void setMusicVolume(int percent) override;
 

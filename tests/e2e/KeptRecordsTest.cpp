@@ -118,10 +118,11 @@ std::string keys(const std::vector<std::string>& names, int first) {
 TEST(OptionsScreen, KeysAreSetByKeyboardRefusedWhenTakenAndKeptOnLeaving) {
     OutputFolder folder;
     const std::string settings = folder / "settings.ini";
-    // Down: Options (the top button), Return; on the options screen Back is first, then the eight lines.
-    const std::vector<std::string> toStrike = {"DOWN", "RETURN", "DOWN", "DOWN", "DOWN",   "DOWN",
-                                               "DOWN", "DOWN",   "DOWN", "DOWN", "RETURN", "75"};
-    const int afterStrike = 2 + 2 * static_cast<int>(toStrike.size());  // 26
+    // Down, Up: "Start", then "Options" above it, Return; on the options screen Back is first, then the
+    // lines.
+    const std::vector<std::string> toStrike = {"DOWN", "UP",   "RETURN", "DOWN", "DOWN",   "DOWN", "DOWN",
+                                               "DOWN", "DOWN", "DOWN",   "DOWN", "RETURN", "75"};
+    const int afterStrike = 2 + 2 * static_cast<int>(toStrike.size());  // 28
     const std::string script = keys(toStrike, 2) + keys({"UP", "RETURN", "A"}, afterStrike) +
                                keys({"ESCAPE"}, afterStrike + 8) + keys({"ESCAPE"}, afterStrike + 12) +
                                "50 stop\n";

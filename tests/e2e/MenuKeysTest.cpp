@@ -60,14 +60,16 @@ TEST(MenuKeys, TheMainMenuIsWalkedInOnScreenOrder) {
         GameState reached;
     };
     const Case cases[] = {
-        {{"DOWN", "RETURN"}, OptionsScreen},
-        {{"DOWN", "DOWN", "RETURN"}, Playing},
-        {{"TAB", "TAB", "TAB", "SPACE"}, ControlsScreen},
-        {{"DOWN", "DOWN", "DOWN", "DOWN", "RETURN"}, HelpScreen},
-        {{"UP", "UP", "RETURN"}, AboutScreen},          // from no highlight, Up starts at the bottom
-        {{"+TAB", "+TAB", "RETURN"}, AboutScreen},      // Shift+Tab likewise
-        {{"DOWN", "UP", "UP", "RETURN"}, AboutScreen},  // round the top
-        {{"RETURN", "SPACE", "ESCAPE"}, MainMenu},      // nothing highlighted, nothing to leave
+        // The first Down takes "Start", though "Options" is drawn above it: Down, Return starts a game.
+        {{"DOWN", "RETURN"}, Playing},
+        {{"DOWN", "DOWN", "RETURN"}, ControlsScreen},
+        {{"TAB", "TAB", "TAB", "SPACE"}, HelpScreen},
+        {{"DOWN", "DOWN", "DOWN", "DOWN", "RETURN"}, AboutScreen},
+        {{"DOWN", "UP", "RETURN"}, OptionsScreen},
+        {{"UP", "UP", "RETURN"}, AboutScreen},                // from no highlight, Up starts at the bottom
+        {{"+TAB", "+TAB", "RETURN"}, AboutScreen},            // Shift+Tab likewise
+        {{"DOWN", "UP", "UP", "UP", "RETURN"}, AboutScreen},  // round the top
+        {{"RETURN", "SPACE", "ESCAPE"}, MainMenu},            // nothing highlighted, nothing to leave
     };
     for (const Case& c : cases) {
         const Outcome run = runScript(press(c.keys) + "40 stop\n");
@@ -76,8 +78,7 @@ TEST(MenuKeys, TheMainMenuIsWalkedInOnScreenOrder) {
 }
 
 TEST(MenuKeys, EscapeLeavesTheInformationScreensAsTheirQuitDoes) {
-    const std::vector<std::string> ways[] = {
-        {"DOWN", "DOWN", "DOWN"}, {"DOWN", "DOWN", "DOWN", "DOWN"}, {"UP", "UP"}};
+    const std::vector<std::string> ways[] = {{"DOWN", "DOWN"}, {"DOWN", "DOWN", "DOWN"}, {"UP", "UP"}};
     const GameState screens[] = {ControlsScreen, HelpScreen, AboutScreen};
     for (int i = 0; i < 3; ++i) {
         std::vector<std::string> keys = ways[i];
@@ -91,8 +92,9 @@ TEST(MenuKeys, EscapeLeavesTheInformationScreensAsTheirQuitDoes) {
 
 TEST(MenuKeys, TheInGameMenuIsWalkedAndLeftByKeys) {
     // Start, Escape opens the in-game menu; Controls and back by Escape; then "Resume" (the third button).
-    const std::string script = press({"DOWN", "DOWN", "RETURN", "ESCAPE", "TAB", "TAB", "RETURN", "ESCAPE",
-                                      "DOWN", "DOWN", "DOWN", "RETURN"}) +
+    const std::string script = press({"DOWN", "RETURN", "ESCAPE", "TAB", "TAB", "RETURN", "ESCAPE", "DOWN",
+                                      "DOWN", "DOWN", "RETURN"},
+                                     4) +
                                "40 stop\n";
     const Outcome run = runScript(script);
     EXPECT_EQ(run.states[7], PausedMenu);       // Escape in play, pass 8
@@ -111,12 +113,12 @@ TEST(MenuKeys, AHighlightShowsTheMouseOverPictureAndThePointerTakesItBack) {
     run.afterPass = [&](const Game& game, const replay::FrameFacts& facts) {
         marks.push_back(markedCommands(game, MainMenu));
         lastState = game.currentState;
-        if (facts.pass == 2) pixelBefore = compat::testing::presentedPixel(512, 250);
-        if (facts.pass == 4) pixelHighlighted = compat::testing::presentedPixel(512, 250);
+        if (facts.pass == 2) pixelBefore = compat::testing::presentedPixel(512, 350);
+        if (facts.pass == 4) pixelHighlighted = compat::testing::presentedPixel(512, 350);
     };
     ASSERT_EQ(run.run(), 0);
-    EXPECT_TRUE(marks[1].empty());                               // no highlight before a navigation key
-    EXPECT_EQ(marks[3], std::vector<std::wstring>{L"Options"});  // the top button
+    EXPECT_TRUE(marks[1].empty());                             // no highlight before a navigation key
+    EXPECT_EQ(marks[3], std::vector<std::wstring>{L"Start"});  // not "Options" above it
     EXPECT_NE(pixelBefore, pixelHighlighted);
     EXPECT_EQ(marks[6], std::vector<std::wstring>{L"Help"});
     // Return without a highlight: the mouse has the menu, and only a click would start "Help".
@@ -126,7 +128,7 @@ TEST(MenuKeys, AHighlightShowsTheMouseOverPictureAndThePointerTakesItBack) {
 TEST(MenuKeys, EachScreenStartsWithoutAHighlight) {
     // "Controls" by keys; the information screen shows its "Quit" unmarked until a key is pressed there.
     replay::Replay run(scriptOf("1 pointer 900 100\n" +
-                                press({"DOWN", "DOWN", "DOWN", "RETURN", "ESCAPE", "DOWN"}) + "16 stop\n"));
+                                press({"DOWN", "DOWN", "RETURN", "ESCAPE", "DOWN"}, 4) + "16 stop\n"));
     std::vector<std::vector<std::wstring>> controlsMarks, menuMarks;
     run.afterPass = [&](const Game& game, const replay::FrameFacts&) {
         controlsMarks.push_back(markedCommands(game, ControlsScreen));
@@ -134,18 +136,18 @@ TEST(MenuKeys, EachScreenStartsWithoutAHighlight) {
     };
     ASSERT_EQ(run.run(), 0);
     EXPECT_TRUE(controlsMarks[8].empty());  // pass 9: on Controls, no key pressed there
-    EXPECT_EQ(menuMarks[13], std::vector<std::wstring>{L"Options"});  // pass 14: Down starts afresh
+    EXPECT_EQ(menuMarks[13], std::vector<std::wstring>{L"Start"});  // pass 14: Down starts afresh
 }
 
 // A key's down and up in one pass, a press shorter than a frame, are one press: the menus by such taps, and a
 // click as short on Start.
 TEST(MenuKeys, ADownAndUpInOnePassIsOnePress) {
-    // Options, Start, Controls.
+    // Start, Controls, Help.
     EXPECT_EQ(
         runScript("2 key TAB down\n2 key TAB up\n4 key TAB down\n4 key TAB up\n6 key TAB down\n6 key TAB up\n"
                   "8 key RETURN down\n8 key RETURN up\n12 stop\n")
             .finalState,
-        ControlsScreen);
+        HelpScreen);
     const Outcome clicked = runScript("1 pointer 500 350\n3 button left down\n3 button left up\n10 stop\n");
     EXPECT_EQ(clicked.states[2], Playing) << "in the pass of the click";
 }
@@ -160,7 +162,7 @@ TEST(MenuKeys, AltReturnCarriesOutNoButton) {
         runScript(press({"UP"}) + altReturn + press({"RETURN"}, 12) + "12 answer no\n15 stop\n");
     EXPECT_EQ(plain.finalState, MainMenu);
     // On the in-game menu likewise: Alt+Return does not carry out the highlighted "Resume".
-    const Outcome paused = runScript(press({"DOWN", "DOWN", "RETURN", "ESCAPE", "DOWN", "DOWN", "DOWN"}) +
+    const Outcome paused = runScript(press({"DOWN", "RETURN", "ESCAPE", "DOWN", "DOWN", "DOWN"}, 4) +
                                      "20 key 18 down\n21 key RETURN down\n22 key RETURN up\n23 key 18 up\n"
                                      "26 stop\n");
     EXPECT_EQ(paused.finalState, PausedMenu);
@@ -168,7 +170,7 @@ TEST(MenuKeys, AltReturnCarriesOutNoButton) {
 
 TEST(MenuKeys, TheGameOverScreenTakesKeys) {
     // Standing still, the player meets a snowball well within 400 passes.
-    const Outcome run = runScript(press({"DOWN", "DOWN", "RETURN"}) + press({"UP", "RETURN"}, 400) +
+    const Outcome run = runScript(press({"DOWN", "RETURN"}, 4) + press({"UP", "RETURN"}, 400) +
                                   "402 answer yes\n" + "420 stop\n");
     EXPECT_EQ(run.states[398], GameOver);
     // Up from nothing highlights the lowest button, "Exit": in a game it asks, then goes to the main menu.
@@ -177,7 +179,7 @@ TEST(MenuKeys, TheGameOverScreenTakesKeys) {
 
 // The pass at whose end a game standing still is over.
 int gameOverPass() {
-    const Outcome run = runScript(press({"DOWN", "DOWN", "RETURN"}) + "420 stop\n");
+    const Outcome run = runScript(press({"DOWN", "RETURN"}, 4) + "420 stop\n");
     const auto over = std::find(run.states.begin(), run.states.end(), GameOver);
     return over == run.states.end() ? 0 : static_cast<int>(over - run.states.begin()) + 1;
 }
@@ -211,7 +213,7 @@ TEST(MenuKeys, JumpKeysPressedAsPlayEndsChooseNothingOnTheGameOverScreen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Outcome run =
-            runScript(press({"DOWN", "DOWN", "RETURN"}) + c.lines + std::to_string(at(40)) + " stop\n");
+            runScript(press({"DOWN", "RETURN"}, 4) + c.lines + std::to_string(at(40)) + " stop\n");
         ASSERT_EQ(run.states[static_cast<std::size_t>(over - 1)], GameOver);
         EXPECT_EQ(run.finalState, c.reached);
     }
@@ -219,7 +221,7 @@ TEST(MenuKeys, JumpKeysPressedAsPlayEndsChooseNothingOnTheGameOverScreen) {
 
 TEST(MenuKeys, AMenuKeyHeldAsTheInGameMenuOpensDoesNothingUntilReleased) {
     // Escape and Down in one pass: the menu opens with no highlight; Down again highlights "New Game".
-    replay::Replay run(scriptOf(press({"DOWN", "DOWN", "RETURN"}) +
+    replay::Replay run(scriptOf(press({"DOWN", "RETURN"}, 4) +
                                 "10 key ESCAPE down\n10 key DOWN down\n11 key ESCAPE up\n14 key DOWN up\n" +
                                 press({"DOWN"}, 16) + "20 stop\n"));
     std::vector<std::vector<std::wstring>> marks;

@@ -27,7 +27,7 @@ const std::string play =
     "clock 1700001234\n"
     "1 pointer 900 100\n"
     "1 pad connect\n"
-    "3 key DOWN down\n4 key DOWN up\n5 key DOWN down\n6 key DOWN up\n7 key RETURN down\n8 key RETURN up\n"
+    "3 key DOWN down\n4 key DOWN up\n7 key RETURN down\n8 key RETURN up\n"
     "10 key D down\n30 pad A down\n31 pad A up\n40 button left down\n41 button left up\n50 key D up\n"
     "60 focus lost\n70 focus back\n"
     "75 pointer 500 650\n76 button left down\n76 answer no\n77 button left up\n"   // "Exit"? no

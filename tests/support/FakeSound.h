@@ -18,7 +18,10 @@ public:
     int effectsVolume = 100;
     int musicVolume = 100;
 
+    bool device = true;
+
     void rewindMusic(Music music) override { rewound.push_back(music); }
+    bool hasDevice() const override { return device; }
     void setEffectsVolume(int percent) override { effectsVolume = percent; }
     void setMusicVolume(int percent) override { musicVolume = percent; }
 

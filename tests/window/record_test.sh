@@ -24,8 +24,7 @@ xdotool windowactivate --sync "$WINDOW" >/dev/null 2>&1
 sleep 1
 locate_window
 
-hold_key Down 0.2    # the highlight on "Options", the top button
-hold_key Down 0.2    # then on "Start"
+hold_key Down 0.2    # the highlight on "Start", though "Options" is drawn above it
 hold_key Return 0.2  # starts the game
 sleep 0.5
 hold_key d 1.2

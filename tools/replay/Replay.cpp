@@ -53,6 +53,7 @@ Replay::~Replay() {
 int Replay::run() {
     compat::setHostMode(compat::HostMode::Headless);
     compat::testing::resetAll();
+    if (!script.soundDevice) compat::testing::failSoundCreation(true);
     compat::testing::keepPresentedFrameWhileDrawing(false);  // shots and dumps are taken between passes
     compat::testing::injectDisplayModes(script.displayModes);
     // Kept only when asked for: a long run of random play stays flat in memory.

@@ -94,6 +94,7 @@ public:
         if (words[0] == "clock") return clockLine(words);
         if (words[0] == "modes") return modesLine(words);
         if (words[0] == "unanswered") return unansweredLine(words);
+        if (words[0] == "sound") return soundLine(words);
         return eventLine(words);
     }
 
@@ -107,6 +108,13 @@ private:
         if (!seconds || *seconds < 0) return error("expected: clock SECONDS");
         if (!script.events.empty()) return error("clock must come before the first event");
         script.calendarSeconds = static_cast<std::time_t>(*seconds);
+        return std::nullopt;
+    }
+
+    std::optional<ParseError> soundLine(const Words& words) {
+        if (words.size() != 2 || words[1] != "none") return error("expected: sound none");
+        if (!script.events.empty()) return error("sound must come before the first event");
+        script.soundDevice = false;
         return std::nullopt;
     }
 
@@ -191,7 +199,8 @@ std::vector<LineHelp> scriptLineHelp() {
         {"modes WxH@FORMAT ...",
          "the adapter's display modes, FORMAT a D3DFORMAT number (22 is X8R8G8B8); before any event"},
         {"unanswered no|yes|random",
-         "how boxes with no answer scripted are answered, which is then no problem; before any event"}};
+         "how boxes with no answer scripted are answered, which is then no problem; before any event"},
+        {"sound none", "the game finds no audio device, as where it was recorded; before any event"}};
     for (const detail::EventSyntax& syntax : detail::eventSyntaxes()) {
         for (const LineHelp& form : syntax.help) help.push_back({"N " + form.form, form.meaning});
     }

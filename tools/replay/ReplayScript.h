@@ -98,6 +98,8 @@ struct Script {
     std::vector<compat::testing::DisplayMode> displayModes{{1024, 768, 60, 22}};
     // A problem of the run unless the script says otherwise; an OK box is always answered OK.
     Unanswered unanswered = Unanswered::Problem;
+    // False ("sound none"): the game runs as on a machine without an audio device, as it was recorded.
+    bool soundDevice = true;
     std::vector<Event> events;  // in the order of the script; the replay takes them in pass order
 };
 

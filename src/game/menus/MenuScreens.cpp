@@ -116,6 +116,8 @@ public:
         GuiScreen& menu = *mainMenu;
         game.gui->setScreen(MainMenu, std::move(mainMenu));
         for (const MenuButton& wanted : mainMenuButtons) menu.addButton(button(wanted));
+        // Down, Return starts a game, as it did before "Options" came above "Start".
+        menu.setFirstHighlight(menu.buttons[1]);
 
         game.gui->setScreen(Playing, std::make_unique<GuiScreen>());  // empty for good
         load(L"textures/gui/overlays/Ingame_Menu.bmp");
@@ -138,7 +140,8 @@ public:
         options->setCancelButton(quit);
         const std::int32_t line = load(L"textures/gui/buttons/option_line.bmp");
         const std::int32_t lineLit = load(L"textures/gui/buttons/option_line_mo.bmp");
-        for (int i = 0; i < optionLineCount; ++i) {
+        const int lineCount = static_cast<int>(optionLines(game).size());
+        for (int i = 0; i < lineCount; ++i) {
             auto made = std::make_shared<GuiButton>();
             made->initButton(line, lineLit, optionLineX, optionLineY(i), optionCommand(i));
             // A line is pointed at where it is drawn.

@@ -2,17 +2,24 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "core/Game.h"
 #include "core/GameInput.h"
 #include "core/GameSound.h"
 #include "game/records/PlayerRecords.h"
+#include "gui/GameGui.h"
 
 namespace {
 
-constexpr int firstKeyLine = 3;
+constexpr int volumeStep = 10;
+constexpr int keyA = 0x41, keyD = 0x44;  // the pad's d-pad comes as the run keys
 
-KeyAction actionOf(int line) {
-    return static_cast<KeyAction>(line - firstKeyLine);
+std::optional<OptionLine> lineAt(const Game& game, int line) {
+    const std::vector<OptionLine> lines = optionLines(game);
+    if (line < 0 || line >= static_cast<int>(lines.size())) return std::nullopt;
+    return lines[static_cast<std::size_t>(line)];
 }
 
 std::wstring widened(std::string_view text) {
@@ -38,7 +45,7 @@ bool isChoosable(int key) {
 
 void bindWaitingLine(Game& game, int key) {
     OptionsEditing& editing = game.records->options;
-    const KeyAction action = actionOf(editing.waitingLine);
+    const KeyAction action = lineAt(game, editing.waitingLine).value_or(OptionLine{OptionKind::Key}).action;
     KeyBindings& keys = game.records->settings.keys;
     const auto code = static_cast<std::uint8_t>(key);
     const std::wstring name = widened(keyName(code));
@@ -66,41 +73,103 @@ void bindWaitingLine(Game& game, int key) {
     }
 }
 
+int* volumeOf(Game& game, OptionKind kind) {
+    Settings& settings = game.records->settings;
+    if (kind == OptionKind::SoundVolume) return &settings.soundVolume;
+    if (kind == OptionKind::MusicVolume) return &settings.musicVolume;
+    return nullptr;
+}
+
+// A volume moves to the next whole step up or down (95 goes to 100 or 90) and stops at its ends.
+void stepVolume(Game& game, int& volume, int steps) {
+    const int from = steps > 0 ? volume / volumeStep : (volume + volumeStep - 1) / volumeStep;
+    volume = std::clamp((from + steps) * volumeStep, 0, 100);
+    applyVolumes(game);
+    saveSettings(game);
+}
+
+// The line marked by the pointer or the keyboard's highlight, -1 when none is.
+int markedLine(const Game& game) {
+    const GuiScreen* screen = game.gui->screenAt(OptionsScreen);
+    if (!screen) return -1;
+    for (const auto& button : screen->buttons)
+        if (button->mouseOver) return optionLineOf(button->command);
+    return -1;
+}
+
 }  // namespace
+
+std::vector<OptionLine> optionLines(const Game& game) {
+    std::vector<OptionLine> lines;
+    if (game.sound->hasDevice()) {
+        lines.push_back({OptionKind::SoundVolume});
+        lines.push_back({OptionKind::MusicVolume});
+    } else {
+        lines.push_back({OptionKind::NoSoundDevice});
+    }
+    if (!game.records || game.records->offersFullScreenAtStart)
+        lines.push_back({OptionKind::FullScreenAtStart});
+    for (std::size_t i = 0; i < keyActionCount; ++i)
+        lines.push_back({OptionKind::Key, static_cast<KeyAction>(i)});
+    lines.push_back({OptionKind::DefaultKeys});
+    return lines;
+}
 
 std::wstring optionCommand(int line) {
     return L"Option " + std::to_wstring(line + 1);
 }
 
 int optionLineOf(const std::wstring& command) {
-    for (int line = 0; line < optionLineCount; ++line)
+    for (int line = 0; line < maxOptionLines; ++line)
         if (command == optionCommand(line)) return line;
     return -1;
 }
 
 void chooseOptionLine(Game& game, int line) {
-    if (!game.records || line < 0 || line >= optionLineCount) return;
+    const std::optional<OptionLine> chosen = game.records ? lineAt(game, line) : std::nullopt;
+    if (!chosen) return;
     Settings& settings = game.records->settings;
     OptionsEditing& editing = game.records->options;
     editing.word.clear();
     editing.waitingLine = -1;
-    if (line == 0 || line == 1) {
-        int& volume = line == 0 ? settings.soundVolume : settings.musicVolume;
-        volume = volume >= 100 ? 0 : (volume / 10 + 1) * 10;
-        applyVolumes(game);
-    } else if (line == 2) {
-        settings.fullScreen = !settings.fullScreen;
-        editing.word = L"Full screen from the next start.";
-    } else {
-        editing.waitingLine = line;
-        return;  // written once the key is chosen
+    switch (chosen->kind) {
+        case OptionKind::SoundVolume:
+        case OptionKind::MusicVolume:
+            stepVolume(game, *volumeOf(game, chosen->kind), 1);
+            return;
+        case OptionKind::NoSoundDevice:
+            return;
+        case OptionKind::FullScreenAtStart:
+            settings.fullScreen = !settings.fullScreen;
+            editing.word = L"Full screen from the next start.";
+            break;
+        case OptionKind::Key:
+            editing.waitingLine = line;
+            return;  // written once the key is chosen
+        case OptionKind::DefaultKeys:
+            settings.keys = KeyBindings();
+            editing.word = L"Every key is as it first was.";
+            break;
     }
     saveSettings(game);
 }
 
 void handleOptionKeys(Game& game, GameInput& input) {
-    if (!game.records || game.records->options.waitingLine < 0) return;
+    if (!game.records) return;
     OptionsEditing& editing = game.records->options;
+    auto useUp = [&](int key) { input.keyStates[static_cast<std::size_t>(key)].pressedThisFrame = false; };
+    if (editing.waitingLine < 0) {
+        auto pressed = [&](int key) {
+            return input.keyStates[static_cast<std::size_t>(key)].pressedThisFrame;
+        };
+        const std::optional<OptionLine> marked = lineAt(game, markedLine(game));
+        int* volume = marked ? volumeOf(game, marked->kind) : nullptr;
+        const int steps =
+            (pressed(VK_RIGHT) || pressed(keyD) ? 1 : 0) - (pressed(VK_LEFT) || pressed(keyA) ? 1 : 0);
+        if (volume && steps != 0) stepVolume(game, *volume, steps);
+        for (const int key : {VK_LEFT, VK_RIGHT, keyA, keyD}) useUp(key);
+        return;
+    }
     if (input.keyStates[VK_LBUTTON].pressedThisFrame) {
         editing.waitingLine = -1;  // a click gives the screen back to the mouse
         editing.word.clear();
@@ -116,25 +185,28 @@ void handleOptionKeys(Game& game, GameInput& input) {
         }
         break;
     }
-    for (int key = 7; key < 256; ++key)
-        input.keyStates[static_cast<std::size_t>(key)].pressedThisFrame = false;
+    for (int key = 7; key < 256; ++key) useUp(key);
 }
 
 std::wstring optionLineText(const Game& game, int line) {
-    if (!game.records) return {};
+    const std::optional<OptionLine> shown = game.records ? lineAt(game, line) : std::nullopt;
+    if (!shown) return {};
     const Settings& settings = game.records->settings;
-    switch (line) {
-        case 0:
+    switch (shown->kind) {
+        case OptionKind::SoundVolume:
             return L"Sound volume: " + std::to_wstring(settings.soundVolume);
-        case 1:
+        case OptionKind::MusicVolume:
             return L"Music volume: " + std::to_wstring(settings.musicVolume);
-        case 2:
+        case OptionKind::NoSoundDevice:
+            return L"No sound device";
+        case OptionKind::FullScreenAtStart:
             return std::wstring(L"Full screen at start: ") + (settings.fullScreen ? L"yes" : L"no");
-        default:
-            break;
+        case OptionKind::Key:
+            if (game.records->options.waitingLine == line)
+                return actionTitle(shown->action) + L": press a key";
+            return actionTitle(shown->action) + L": " + keysText(settings.keys.keysOf(shown->action));
+        case OptionKind::DefaultKeys:
+            return L"Default keys";
     }
-    if (line < firstKeyLine || line >= optionLineCount) return {};
-    const KeyAction action = actionOf(line);
-    if (game.records->options.waitingLine == line) return actionTitle(action) + L": press a key";
-    return actionTitle(action) + L": " + keysText(settings.keys.keysOf(action));
+    return {};
 }

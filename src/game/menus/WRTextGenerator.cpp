@@ -5,6 +5,7 @@
 
 #include "core/Game.h"
 #include "core/GameTimer.h"
+#include "game/menus/KeyGuide.h"
 #include "game/menus/OptionsScreen.h"
 #include "game/records/PlayerRecords.h"
 #include "graphics/GameText.h"
@@ -19,16 +20,26 @@ void writeScore(int score) {
 
 // The screens' lines: fixed buffers, written in place every pass; an empty one is not drawn.
 enum ScreenLine : std::size_t { bestLine, resultLine, placeLine, speedLine, optionWordLine, firstOptionLine };
-constexpr std::size_t firstMarkLine = firstOptionLine + optionLineCount;
-constexpr std::size_t screenLineCount = firstMarkLine + PlayFeedback::maxMarks;
+constexpr std::size_t firstMarkLine = firstOptionLine + maxOptionLines;
+constexpr std::size_t firstGuideLine = firstMarkLine + PlayFeedback::maxMarks;  // keys, meaning, keys, ...
+constexpr std::size_t guideRowCount = 15;
+constexpr std::size_t screenLineCount = firstGuideLine + 2 * guideRowCount;
 constexpr std::size_t screenLineLength = 64;
 wchar_t screenLines[screenLineCount][screenLineLength];
 std::size_t firstScreenItem = 0;
 
 // The font's cells are about this wide: lines are centred by their length.
 constexpr int characterWidth = 11;
+// Our lines (not the score line, which keeps the text colour) in a near-white that reads at well over 4.5 : 1
+// against the dark panels and plates behind them.
+constexpr std::uint32_t readableColor = 0xFFF4F0FFu;
 
-void place(Game& game, ScreenLine line, int x, int y, std::uint32_t color = 0) {
+constexpr int guideTop = 136;
+constexpr int guideRowHeight = 38;
+constexpr int guideKeysX = 262;
+constexpr int guideMeaningX = 552;
+
+void place(Game& game, ScreenLine line, int x, int y, std::uint32_t color = readableColor) {
     TextItem& item = game.text->textItems[firstScreenItem + line];
     item.x = x;
     item.y = y;
@@ -54,13 +65,27 @@ void writeGameOver(Game& game, const PlayerRecords& records) {
 }
 
 void writeOptions(Game& game, const PlayerRecords& records) {
-    for (int line = 0; line < optionLineCount; ++line) {
+    const int count = static_cast<int>(optionLines(game).size());
+    for (int line = 0; line < count; ++line) {
         const auto screenLine = static_cast<ScreenLine>(firstOptionLine + static_cast<std::size_t>(line));
         std::swprintf(screenLines[screenLine], screenLineLength, L"%ls", optionLineText(game, line).c_str());
         place(game, screenLine, optionLineX + 24, optionLineY(line) + 13);
     }
     std::swprintf(screenLines[optionWordLine], screenLineLength, L"%ls", records.options.word.c_str());
-    centre(game, optionWordLine, optionLineY(optionLineCount) + 8);
+    centre(game, optionWordLine, optionLineY(count) + 8);
+}
+
+void writeKeyGuide(Game& game, const PlayerRecords& records) {
+    const std::vector<KeyGuideRow> rows = keyGuide(records.settings.keys);
+    for (std::size_t i = 0; i < rows.size() && i < guideRowCount; ++i) {
+        const auto keys = static_cast<ScreenLine>(firstGuideLine + 2 * i);
+        const auto meaning = static_cast<ScreenLine>(firstGuideLine + 2 * i + 1);
+        std::swprintf(screenLines[keys], screenLineLength, L"%ls", rows[i].keys.c_str());
+        std::swprintf(screenLines[meaning], screenLineLength, L"%ls", rows[i].meaning.c_str());
+        const int y = guideTop + static_cast<int>(i) * guideRowHeight;
+        place(game, keys, guideKeysX, y);
+        place(game, meaning, guideMeaningX, y);
+    }
 }
 
 void writeMarks(Game& game, const PlayFeedback& feedback) {
@@ -105,6 +130,8 @@ void WRTextGenerator::refreshScreenTexts(Game& game) {
         writeGameOver(game, records);
     } else if (game.currentState == OptionsScreen) {
         writeOptions(game, records);
+    } else if (game.currentState == ControlsScreen) {
+        writeKeyGuide(game, records);
     }
     if (records.feedback.speedPassesLeft > 0 && game.timer) {
         std::swprintf(screenLines[speedLine], screenLineLength, L"Speed: %d frames a second",

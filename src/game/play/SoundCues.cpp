@@ -12,6 +12,7 @@ Music musicFor(GameState state) {
         case ControlsScreen:
         case HelpScreen:
         case AboutScreen:
+        case OptionsScreen:  // the music volume is heard while it is set
             return Music::Menu;
         case Playing:
             return Music::Play;

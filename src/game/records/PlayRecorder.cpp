@@ -10,6 +10,7 @@
 
 #include "core/DebugLog.h"
 #include "core/Game.h"
+#include "core/GameSound.h"
 #include "core/Utf8.h"
 #include "core/WidePath.h"
 #include "game/play/Snowballs.h"
@@ -155,6 +156,8 @@ void PlayRecorder::framePresented(Game& game, const DrawnFrame& frame) {
         line(times);
     }
     if (!stopped) {
+        // Without a device the options screen has other lines: the replay is told to find none either.
+        if (pass == 1 && !game.sound->hasDevice()) passLines.insert(0, "sound none\n");
         script << passLines;
         script.flush();
         if (script) {

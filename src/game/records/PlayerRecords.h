@@ -45,6 +45,8 @@ struct PlayerRecords {
     FinishedGame lastGame;
     PlayFeedback feedback;
     OptionsEditing options;
+    // False where the game cannot go full screen by itself (a browser, which needs the player's click).
+    bool offersFullScreenAtStart = true;
 };
 
 // Start-up: reads the best scores and the settings. A damaged or unreadable table is set aside and told in

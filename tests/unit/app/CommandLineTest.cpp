@@ -43,11 +43,13 @@ TEST(CommandLineText, TheUnknownOptionIsNamedAndTheUsageSaysTheKeysAndTheLog) {
     EXPECT_EQ(line.find(L'\n'), line.size() - 1) << "one line";
     const std::wstring usage = usageText(L"/some/where/DebugOutput.txt");
     // Every option and every key the game reads, the menus' and the pad's too.
-    for (const wchar_t* part :
-         {L"-h, --help", L"--version", L"--fullscreen", L"--record FILE", L"Escape",
-          L"F11",        L"Alt+Enter", L"Space",        L"Return",        L"Tab",
-          L"Shift+Tab",  L"Up, Down",  L"Home, End",    L"Shift+C",       L"  M  ",
-          L"Gamepad",    L"d-pad",     L"left stick",   L"Start",         L"/some/where/DebugOutput.txt"}) {
+    for (const wchar_t* part : {L"-h, --help",    L"--version", L"--fullscreen",
+                                L"--record FILE", L"Escape",    L"F11",
+                                L"Alt+Enter",     L"Space",     L"Return",
+                                L"Tab",           L"Shift+Tab", L"Up, Down",
+                                L"Home, End",     L"Shift+C",   L"  M  ",
+                                L"Gamepad",       L"J",         L"d-pad",
+                                L"stick",         L"Start",     L"/some/where/DebugOutput.txt"}) {
         EXPECT_NE(usage.find(part), std::wstring::npos) << part;
     }
     EXPECT_EQ(versionText(), std::wstring(L"Kivarro ") + KIVARRO_VERSION_W);

@@ -55,21 +55,6 @@ TextStyle bodyStyle(int size, Rgba colour = palette::kTextLight) {
     return s;
 }
 
-// A key cap with its label, as on a keyboard; returns its width.
-int drawKeyCap(Canvas& canvas, TextRenderer& text, const std::string& label, int x, int y) {
-    TextStyle style;
-    style.face = Face::Mono;
-    style.size = 20;
-    style.colour = palette::kInk;
-    const int w = std::max(40, text.width(label, style) + 22);
-    Painter p(canvas);
-    p.roundedRect(x + 0.0f, y + 3.0f, w + 0.0f, 36, 7, flat({120, 136, 180, 255}));
-    p.roundedRect(x + 0.0f, y + 0.0f, w + 0.0f, 34, 7, flat(palette::kInk));
-    p.roundedRect(x + 2.0f, y + 2.0f, w - 4.0f, 30, 6, flat({228, 238, 252, 255}));
-    text.draw(canvas, label, style, x + w / 2, y + 17 - text.lineHeight(style) / 2, Align::Centre);
-    return w;
-}
-
 Canvas dimmedVista(float dim) {
     Canvas picture = drawVista();
     for (int y = 0; y < picture.height(); ++y)
@@ -95,30 +80,11 @@ Canvas drawSplash(TextRenderer& text) {
     return picture;
 }
 
+// The keys themselves are written over this by the game, as they are set at the time.
 Canvas drawControlsScreen(TextRenderer& text) {
     Canvas picture = dimmedVista(0.35f);
     drawTitle(picture, text, "Controls", 64, 600, 18);
     drawPanel(picture, 232, 120, 760, 600, 215);
-    const std::vector<std::pair<std::vector<std::string>, std::string>> rows = {
-        {{"A", "D"}, "run left and right"},       {{"Left", "Right"}, "run left and right"},
-        {{"Space", "W", "Up"}, "jump"},           {{"Left mouse button", "J"}, "strike with the sword"},
-        {{"Escape"}, "pause menu, and back"},     {{"Shift", "C"}, "switch the cursor"},
-        {{"Home", "End"}, "game faster, slower"}, {{"Mouse"}, "click the menu buttons"},
-    };
-    int y = 150;
-    for (const auto& [keys, meaning] : rows) {
-        int x = 262;
-        for (size_t i = 0; i < keys.size(); ++i) {
-            if (i) {
-                const std::string joiner = keys[0] == "Shift" ? "+" : "/";
-                text.draw(picture, joiner, bodyStyle(22), x + 8, y + 3, Align::Centre);
-                x += 18;
-            }
-            x += drawKeyCap(picture, text, keys[i], x, y) + 4;
-        }
-        text.draw(picture, meaning, bodyStyle(22), 610, y + 3, Align::Left);
-        y += 68;
-    }
     return picture;
 }
 
@@ -130,8 +96,10 @@ Canvas drawHelpScreen(TextRenderer& text) {
         "Snowballs come rolling and flying",
         "at you from the right.",
         "",
-        "Jump or strike into a snowball",
-        "to knock it away: 100 points.",
+        "Jump into a snowball, or strike it",
+        "while running or jumping, to knock",
+        "it away: 100 points. A strike while",
+        "standing still does nothing.",
         "",
         "Touch one any other way, and",
         "the game is over.",

@@ -119,18 +119,18 @@ TEST(MenuScreens, BuildsTheCursorAndEightScreens) {
         EXPECT_TRUE(gui.screens[screen]->buttons.empty());
         EXPECT_TRUE(gui.screens[screen]->overlays.empty());
     }
-    // The options: "Back" (the shared Quit), then the eight lines, 560 x 48 where they are drawn.
+    // The options: "Back" (the shared Quit), then the nine lines, 560 x 48 where they are drawn.
     const GuiScreen& options = *gui.screens[OptionsScreen];
     expectFullScreenOverlay(options, 25);
-    ASSERT_EQ(options.buttons.size(), 9u);
+    ASSERT_EQ(options.buttons.size(), 10u);
     EXPECT_EQ(options.buttons[0], gui.screens[2]->buttons[0]);
-    for (int line = 0; line < 8; ++line) {
+    for (int line = 0; line < 9; ++line) {
         const GuiButton& b = *options.buttons[static_cast<std::size_t>(line) + 1];
         EXPECT_EQ(b.command, L"Option " + std::to_wstring(line + 1));
         EXPECT_EQ(b.normalTextureId, 26);
         EXPECT_EQ(b.mouseOverTextureId, 27);
         EXPECT_EQ(b.x, 332);
-        EXPECT_EQ(b.y, 140 + 64 * line);
+        EXPECT_EQ(b.y, 132 + 60 * line);
         EXPECT_EQ(b.width, 560);
         EXPECT_EQ(b.height, 48);
     }

@@ -66,6 +66,7 @@ TEST_F(SoundEvents, EachEffectStartsWithItsEventAndOnlyThen) {
              compat::testing::setKeyDown(VK_LBUTTON, false);
          },
          {SoundEffect::Strike}},
+        // Copies started together add in phase and clip: one knock a pass, however many were knocked.
         {"two snowballs knocked away in one pass",
          [](SoundGame& f) {
              f.player().currentState = 6;  // striking right
@@ -73,7 +74,16 @@ TEST_F(SoundEvents, EachEffectStartsWithItsEventAndOnlyThen) {
              f.place(2, 230, -8);
              f.collide();
          },
-         {SoundEffect::Knock, SoundEffect::Knock}},
+         {SoundEffect::Knock}},
+        {"three snowballs in one stack, a jump in the same pass",
+         [](SoundGame& f) {
+             f.press(VK_SPACE);
+             f.handleKeys();
+             f.player().currentState = 4;  // jumping right
+             for (int i = 0; i < 3; ++i) f.place(i, 250, -5);
+             f.collide();
+         },
+         {SoundEffect::Jump, SoundEffect::Knock}},
         {"two contacts in one pass end the game once",
          [](SoundGame& f) {
              f.place(0, 250, -5);
@@ -125,6 +135,15 @@ TEST_F(SoundEvents, TheMusicFollowsTheScreenAndPauseResumesIt) {
                                                          {Music::None, Music::Menu}}));
     // Only a new level starts the play music from its beginning; resuming does not.
     EXPECT_EQ(sound().rewound, std::vector<Music>{Music::Play});
+}
+
+// The music volume is set on the options screen: the menu music goes on playing there.
+TEST_F(SoundEvents, TheMenuMusicPlaysOnTheOptionsScreen) {
+    t->runFrames(1);
+    t->game.buttonHandler->handleCommand(t->game, L"Options");
+    t->runFrames(2);
+    ASSERT_EQ(t->game.currentState, OptionsScreen);
+    EXPECT_EQ(sound().musicChanges, (std::vector<Change>{{Music::None, Music::Menu}}));
 }
 
 TEST_F(SoundEvents, MTurnsEverySoundOffAndOnAgainAndTheLogSaysSo) {
