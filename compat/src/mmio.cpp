@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <mmsystem.h>
 
+#include "file_bytes.h"
 #include "wide_text.h"
 
 struct HMMIO__ {
@@ -38,13 +39,28 @@ std::uint64_t chunkEnd(const MMCKINFO& chunk) {
     return std::uint64_t{chunk.dwDataOffset} + chunk.cksize + (chunk.cksize & 1);
 }
 
+// Where the chunk after an odd-sized one starts. Audio editors often leave out the pad byte; a pad is
+// written as 0, and no chunk id starts with a NUL, so the byte after the data tells which it is.
+std::uint64_t nextChunkStart(SDL_RWops* file, const MMCKINFO& chunk) {
+    const std::uint64_t unpadded = std::uint64_t{chunk.dwDataOffset} + chunk.cksize;
+    if ((chunk.cksize & 1) == 0 || unpadded > static_cast<std::uint64_t>(INT64_MAX)) return chunkEnd(chunk);
+    std::uint8_t byte = 0;
+    if (SDL_RWseek(file, static_cast<Sint64>(unpadded), RW_SEEK_SET) < 0 ||
+        SDL_RWread(file, &byte, 1, 1) != 1)
+        return chunkEnd(chunk);
+    return byte == 0 ? chunkEnd(chunk) : unpadded;
+}
+
 }  // namespace
 
 HMMIO WINAPI mmioOpenW(LPWSTR pszFileName, LPMMIOINFO pmmioinfo, DWORD fdwOpen) {
     // Reading is all the layer offers.
     if (!pszFileName || pmmioinfo || (fdwOpen & ~DWORD{MMIO_ALLOCBUF | MMIO_DENYWRITE}) != MMIO_READ)
         return nullptr;
-    SDL_RWops* file = SDL_RWFromFile(compat::detail::toUtf8(pszFileName).c_str(), "rb");
+    // A FIFO would block the open, and a device such as /dev/zero never end.
+    const std::string path = compat::detail::toUtf8(pszFileName);
+    if (!compat::detail::isRegularFile(path)) return nullptr;
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file) return nullptr;
     return new HMMIO__{file};
 }
@@ -65,8 +81,11 @@ MMRESULT WINAPI mmioDescend(HMMIO hmmio, LPMMCKINFO pmmcki, const MMCKINFO* pmmc
     if (!hmmio || !pmmcki) return MMIOERR_CHUNKNOTFOUND;
     const FOURCC wantedId = pmmcki->ckid;
     const FOURCC wantedType = pmmcki->fccType;
-    // A parent's first child starts after its form type.
-    const std::uint64_t parentEnd = pmmckiParent ? chunkEnd(*pmmckiParent) : UINT64_MAX;
+    // A parent's first child starts after its form type. At the top the walk ends with the file.
+    const Sint64 fileSize = SDL_RWsize(hmmio->file);
+    const std::uint64_t parentEnd = pmmckiParent    ? chunkEnd(*pmmckiParent)
+                                    : fileSize >= 0 ? static_cast<std::uint64_t>(fileSize)
+                                                    : UINT64_MAX;
     for (;;) {
         const Sint64 at = SDL_RWtell(hmmio->file);
         if (at < 0 || static_cast<std::uint64_t>(at) + 8 > parentEnd) return MMIOERR_CHUNKNOTFOUND;
@@ -82,8 +101,9 @@ MMRESULT WINAPI mmioDescend(HMMIO hmmio, LPMMCKINFO pmmcki, const MMCKINFO* pmmc
             *pmmcki = chunk;
             return MMSYSERR_NOERROR;
         }
-        const std::uint64_t next = chunkEnd(chunk);
-        if (next > static_cast<std::uint64_t>(INT64_MAX) ||
+        // Every step moves on by at least a header, so that the walk ends.
+        const std::uint64_t next = nextChunkStart(hmmio->file, chunk);
+        if (next <= static_cast<std::uint64_t>(at) || next > static_cast<std::uint64_t>(INT64_MAX) ||
             SDL_RWseek(hmmio->file, static_cast<Sint64>(next), RW_SEEK_SET) < 0)
             return MMIOERR_CHUNKNOTFOUND;
     }
@@ -91,7 +111,9 @@ MMRESULT WINAPI mmioDescend(HMMIO hmmio, LPMMCKINFO pmmcki, const MMCKINFO* pmmc
 
 MMRESULT WINAPI mmioAscend(HMMIO hmmio, LPMMCKINFO pmmcki, UINT) {
     if (!hmmio || !pmmcki) return MMIOERR_CANNOTSEEK;
-    if (SDL_RWseek(hmmio->file, static_cast<Sint64>(chunkEnd(*pmmcki)), RW_SEEK_SET) < 0)
+    const std::uint64_t next = nextChunkStart(hmmio->file, *pmmcki);
+    if (next > static_cast<std::uint64_t>(INT64_MAX) ||
+        SDL_RWseek(hmmio->file, static_cast<Sint64>(next), RW_SEEK_SET) < 0)
         return MMIOERR_CANNOTSEEK;
     return MMSYSERR_NOERROR;
 }

@@ -1,6 +1,10 @@
 #include "platform/WaveFile.h"
 
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace {
 
@@ -13,6 +17,24 @@ WaveReading failure(std::wstring error) {
     return WaveReading{std::nullopt, std::move(error)};
 }
 
+// What audio editors write for 16-bit PCM as often as the plain format: the extensible one, whose
+// sub-format names PCM and whose valid bits are all 16. Its first 16 bytes are the plain format's.
+constexpr WORD waveFormatExtensible = 0xFFFE;
+constexpr LONG extensibleFormatBytes = 40;
+constexpr std::uint8_t pcmSubFormat[16] = {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x10, 0x00,
+                                           0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+
+// The extensible format of 16-bit PCM as the plain one, which is what DirectSound is given; false for any
+// other extensible format. `bytes` are the format chunk's 40 bytes.
+bool extensibleAsPcm(const std::uint8_t* bytes, WAVEFORMATEX& format) {
+    const auto word = [bytes](int at) { return static_cast<WORD>(bytes[at] | (bytes[at + 1] << 8)); };
+    const WORD extraBytes = word(16);
+    const WORD validBits = word(18);
+    if (extraBytes < 22 || validBits != 16 || std::memcmp(bytes + 24, pcmSubFormat, 16) != 0) return false;
+    format.wFormatTag = WAVE_FORMAT_PCM;
+    return true;
+}
+
 bool supported(const WAVEFORMATEX& f) {
     return f.wFormatTag == WAVE_FORMAT_PCM && f.wBitsPerSample == 16 &&
            (f.nChannels == 1 || f.nChannels == 2) && f.nBlockAlign == f.nChannels * 2 &&
@@ -23,6 +45,15 @@ bool supported(const WAVEFORMATEX& f) {
 }  // namespace
 
 WaveReading readWaveFile(const std::wstring& path) {
+    // Only the kind of file is looked at before opening: a FIFO would block the open, a device never end.
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found) return failure(L"cannot be opened");
+    if (!std::filesystem::is_regular_file(status))
+        return failure(L"is not a regular file (a pipe or a device)");
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > kMaxWaveFileBytes)
+        return failure(L"is larger than " + std::to_wstring(kMaxWaveFileBytes >> 20) + L" MiB");
     std::wstring name = path;  // mmioOpenW takes a writable name
     MmioFile file(mmioOpenW(name.data(), nullptr, MMIO_READ | MMIO_ALLOCBUF));
     if (!file) return failure(L"cannot be opened");
@@ -36,14 +67,20 @@ WaveReading readWaveFile(const std::wstring& path) {
     chunk.ckid = mmioFOURCC('f', 'm', 't', ' ');
     if (mmioDescend(file.get(), &chunk, &riff, MMIO_FINDCHUNK) != MMSYSERR_NOERROR)
         return failure(L"has no format chunk");
-    // 16 bytes of PCM format, perhaps followed by a count of extra bytes.
+    // 16 bytes of PCM format, perhaps followed by a count of extra bytes and the extensible format's.
     constexpr LONG pcmFormatBytes = 16;
     if (chunk.cksize < pcmFormatBytes || chunk.cksize > 64)
         return failure(L"has a format chunk of a wrong size");
-    WaveSound sound;
-    if (mmioRead(file.get(), reinterpret_cast<HPSTR>(&sound.format), pcmFormatBytes) != pcmFormatBytes)
+    std::uint8_t formatBytes[extensibleFormatBytes] = {};
+    const LONG formatRead = std::min<LONG>(static_cast<LONG>(chunk.cksize), extensibleFormatBytes);
+    if (mmioRead(file.get(), reinterpret_cast<HPSTR>(formatBytes), formatRead) != formatRead)
         return failure(L"ends inside its format chunk");
+    WaveSound sound;
+    std::memcpy(&sound.format, formatBytes, pcmFormatBytes);
     sound.format.cbSize = 0;
+    if (sound.format.wFormatTag == waveFormatExtensible &&
+        (formatRead < extensibleFormatBytes || !extensibleAsPcm(formatBytes, sound.format)))
+        return failure(L"is not 16-bit PCM, mono or stereo, at 8000 to 48000 Hz");
     if (!supported(sound.format)) return failure(L"is not 16-bit PCM, mono or stereo, at 8000 to 48000 Hz");
     if (mmioAscend(file.get(), &chunk, 0) != MMSYSERR_NOERROR)
         return failure(L"ends inside its format chunk");

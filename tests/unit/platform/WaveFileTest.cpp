@@ -1,6 +1,7 @@
 // The WAVE reader on the multimedia file functions: the game's own files, other well-formed files, and
 // damaged ones, each refused with its reason before anything is allocated for its samples.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -85,6 +86,71 @@ TEST(WaveFile, ReadsWellFormedFilesWhateverChunksComeFirst) {
     ASSERT_TRUE(stereo.sound) << std::string(stereo.error.begin(), stereo.error.end());
     EXPECT_EQ(stereo.sound->format.nChannels, 2u);
     EXPECT_EQ(stereo.sound->samples, samples(8));
+}
+
+// 16-bit PCM as audio editors often save it: in the extensible format, and after an odd-sized LIST chunk
+// written without its pad byte.
+TEST(WaveFile, ReadsWhatAudioEditorsWrite) {
+    const auto extensible = [](std::uint16_t validBits, std::uint8_t subFormat) {
+        Bytes b;
+        put16(b, 0xFFFE);
+        put16(b, 2);
+        put32(b, 44100);
+        put32(b, 44100 * 4);
+        put16(b, 4);
+        put16(b, 16);
+        put16(b, 22);
+        put16(b, validBits);
+        put32(b, 3);  // front left and right
+        append(b, Bytes{subFormat, 0, 0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71});
+        return chunk("fmt ", b);
+    };
+    const WaveReading wide = readWaveFile(written(riff({extensible(16, 1), chunk("data", samples(8))})));
+    ASSERT_TRUE(wide.sound) << std::string(wide.error.begin(), wide.error.end());
+    EXPECT_EQ(wide.sound->format.wFormatTag, WAVE_FORMAT_PCM);
+    EXPECT_EQ(wide.sound->format.nChannels, 2u);
+    EXPECT_EQ(wide.sound->samples, samples(8));
+    for (const Bytes& other : {extensible(12, 1), extensible(16, 3)}) {  // 12 valid bits; floating point
+        EXPECT_EQ(readWaveFile(written(riff({other, chunk("data", samples(8))}))).error,
+                  L"is not 16-bit PCM, mono or stereo, at 8000 to 48000 Hz");
+    }
+
+    Bytes unpadded;
+    tag(unpadded, "LIST");
+    put32(unpadded, 7);
+    append(unpadded, Bytes{'I', 'N', 'F', 'O', 'a', 'b', 'c'});
+    const WaveReading listed = readWaveFile(written(riff({format(), unpadded, chunk("data", samples(5))})));
+    ASSERT_TRUE(listed.sound) << std::string(listed.error.begin(), listed.error.end());
+    EXPECT_EQ(listed.sound->samples, samples(5));
+}
+
+// What is no sound file at all is refused before it is opened: a FIFO would block start-up, a device such
+// as /dev/zero would be read for ever.
+TEST(WaveFile, OpensOnlyRegularFilesOfASensibleSize) {
+    const std::filesystem::path folder = std::filesystem::current_path() / "wave-special";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(::mkfifo((folder / "fifo.wav").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder / "zero.wav");
+    std::ofstream(folder / "huge.wav") << "RIFF";
+    std::filesystem::resize_file(folder / "huge.wav", kMaxWaveFileBytes + 1);
+    std::ofstream(folder / "zeros.wav") << std::string(1 << 16, '\0');  // chunks of size 0, end to end
+    const struct {
+        const char* name;
+        std::wstring error;
+    } cases[] = {
+        {"fifo.wav", L"is not a regular file (a pipe or a device)"},
+        {"zero.wav", L"is not a regular file (a pipe or a device)"},
+        {"huge.wav", L"is larger than 33 MiB"},
+        {"zeros.wav", L"is not a RIFF WAVE file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(readWaveFile((folder / c.name).wstring()).error, c.error);
+    }
+    std::wstring name = (folder / "fifo.wav").wstring();
+    EXPECT_EQ(mmioOpenW(name.data(), nullptr, MMIO_READ), nullptr) << "the layer's own open never blocks";
+    std::filesystem::remove_all(folder);
 }
 
 TEST(WaveFile, RefusesDamagedFilesWithTheirReason) {
