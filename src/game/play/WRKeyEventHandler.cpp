@@ -63,7 +63,9 @@ bool strikeClicked(const GameInput& input, const Keys& keys) {
     return (input.leftButtonDownNow() && keys.pressed(VK_LBUTTON)) || keys.pressed(KeyAction::Strike);
 }
 
-// The viewport follows the running player character, one pixel short of the level's far edges.
+// The viewport follows the running player character, one pixel short of the level's far edges. On an axis
+// where the level is no larger than the screen it stays at 0: the far edge's clamp would put it below 0,
+// and the near edge's back, every frame.
 void scrollViewport(GameWorld& world, const PhysicalProperties& physics, float runSpeed) {
     Viewport& view = world.viewport;
     const std::int32_t width = world.worldWidth;
@@ -72,12 +74,12 @@ void scrollViewport(GameWorld& world, const PhysicalProperties& physics, float r
     if (view.x < 0) {
         view.x = 0;
     } else if (view.x >= width - view.width) {
-        view.x = width - view.width - 1;
+        view.x = std::max(0, width - view.width - 1);
     }
     if (view.y < 0) {
         view.y = 0;
     } else if (view.y >= height - view.height) {
-        view.y = height - view.height - 1;
+        view.y = std::max(0, height - view.height - 1);
     }
 }
 

@@ -183,6 +183,33 @@ TEST_F(KeyControls, TheViewportStaysInsideTheWorldVertically) {
     }
 }
 
+// A level no larger than the screen on an axis: the view stays at 0 there while the player runs, frame
+// after frame, instead of going below 0 and back.
+TEST_F(KeyControls, TheViewportStaysAtZeroWhereTheLevelIsNoLargerThanTheScreen) {
+    Viewport& view = g->t->game.world->viewport;
+    const struct {
+        int worldWidth, worldHeight;
+    } cases[] = {{600, 2000}, {1024, 2000}, {1025, 2000}, {2048, 600}, {2048, 767}, {600, 600}};
+    for (int key : {keyD, keyA}) {
+        g->hold(key);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(c.worldWidth) + " x " + std::to_string(c.worldHeight));
+            g->t->game.world->worldWidth = c.worldWidth;
+            g->t->game.world->worldHeight = c.worldHeight;
+            view.x = 0;
+            view.y = 0;
+            for (int frame = 0; frame < 3; ++frame) {
+                g->handleKeys();
+                EXPECT_GE(view.x, 0);
+                EXPECT_GE(view.y, 0);
+                EXPECT_TRUE(c.worldWidth > view.width + 1 || view.x == 0) << view.x;
+                EXPECT_TRUE(c.worldHeight > view.height + 1 || view.y == 0) << view.y;
+            }
+        }
+        g->release(key);
+    }
+}
+
 TEST_F(KeyControls, EscapeOpensTheInGameMenuAndTheNextPressResumes) {
     g->t->input->pointerX = 1000;
     g->t->input->pointerY = 10;
