@@ -64,7 +64,9 @@ int kivarroMain(HINSTANCE instance, int showCommand, const std::vector<std::wstr
     const std::optional<fs::path> gameFolder = findGameFolder(candidates);
     if (gameFolder) fs::current_path(*gameFolder, error);
     const fs::path stateFolder = userStateFolder();
-    const fs::path logFile = gameFolder ? chooseLogFile(*gameFolder, stateFolder) : fs::path();
+    const fs::path logFile = gameFolder ? chooseLogFile(*gameFolder, stateFolder,
+                                                        isInstalledDataFolder(*gameFolder, executablePath()))
+                                        : fs::path();
     const std::wstring stateText = stateFolder.empty() ? L"nowhere (no HOME is set)" : shownPath(stateFolder);
 
     if (commandLine.showHelp) {

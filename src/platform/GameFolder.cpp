@@ -44,10 +44,17 @@ std::optional<fs::path> findGameFolder(const std::vector<fs::path>& candidates) 
     return std::nullopt;
 }
 
-fs::path chooseLogFile(const fs::path& gameFolder, const fs::path& stateFolder) {
+bool isInstalledDataFolder(const fs::path& gameFolder, const fs::path& executable) {
+    if (executable.empty()) return false;
+    std::error_code error;
+    const bool same = fs::equivalent(gameFolder, gameFolderCandidates({}, executable).back(), error);
+    return same && !error;
+}
+
+fs::path chooseLogFile(const fs::path& gameFolder, const fs::path& stateFolder, bool installed) {
     // Only in a folder of the player's own: in anyone else's, another user could prepare the log's place.
     const fs::path inGameFolder = gameFolder / logName;
-    if (ownedByUser(gameFolder) && canWrite(inGameFolder)) return inGameFolder;
+    if (!installed && ownedByUser(gameFolder) && canWrite(inGameFolder)) return inGameFolder;
     if (stateFolder.empty()) return {};
     std::error_code error;
     fs::create_directories(stateFolder, error);

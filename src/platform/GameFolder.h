@@ -12,11 +12,17 @@ std::vector<std::filesystem::path> gameFolderCandidates(const std::filesystem::p
 // The first candidate that holds textures/, or none.
 std::optional<std::filesystem::path> findGameFolder(const std::vector<std::filesystem::path>& candidates);
 
+// Whether the game folder is the installed data folder, ../share/kivarro beside the executable, however it
+// was reached (from the working folder too).
+bool isInstalledDataFolder(const std::filesystem::path& gameFolder, const std::filesystem::path& executable);
+
 // DebugOutput.txt in the game folder when the player owns it and it can be written there, as in a folder of
-// one's own; else in the user's state folder, created when missing (an installed game), when the player
-// owns that. Empty when neither will do (no state folder, or one of another user's): no log is written.
+// one's own; else in the user's state folder, created when missing, when the player owns that. An
+// installed game's data folder is never written, even by root, who owns and can write it: a package's
+// folder holds only what the package put there. Empty when neither will do (no state folder, or one of
+// another user's): no log is written.
 std::filesystem::path chooseLogFile(const std::filesystem::path& gameFolder,
-                                    const std::filesystem::path& stateFolder);
+                                    const std::filesystem::path& stateFolder, bool installed = false);
 
 // The running executable, as GetModuleFileNameW gives it; empty when it cannot be told.
 std::filesystem::path executablePath();

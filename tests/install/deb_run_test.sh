@@ -54,6 +54,20 @@ for field in '"levelLoaded":true' '"inGame":true' '"world":{"width":' '"player":
 done
 grep -q '"layers":[1-9]' "$dump" || fail "the dump shows a level without layers"
 
+# root writes through the data folder's mode bits: it must choose not to. Its log and dump go to its own
+# folders as anyone's do.
+if [ "$(id -u)" -eq 0 ]; then
+  rootHome=$top/root-home
+  mkdir -p "$rootHome"
+  asRoot() { (cd "$rootHome" && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_STATE_HOME -u XDG_DATA_HOME \
+    -u XDG_CONFIG_HOME HOME="$rootHome" ASAN_OPTIONS=detect_leaks=0 timeout 120 "$@"); }
+  help=$(asRoot "$root/usr/games/kivarro" --help 2>&1) || fail "kivarro --help as root: exit code $?: $help"
+  grep -qF "$rootHome/.local/state/kivarro/DebugOutput.txt" <<<"$help" ||
+    { echo "$help"; fail "as root the log does not go under ~/.local/state"; }
+  cp "$script" "$rootHome/script.txt"
+  asRoot "$root/usr/games/kivarro-replay" script.txt || fail "kivarro-replay as root: exit code $?"
+fi
+
 written=$(find "$data" -newer "$work/script.txt")
 [ -z "$written" ] || fail "written into the read-only data folder: $written"
 echo "PASS"

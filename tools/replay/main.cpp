@@ -14,6 +14,7 @@
 #include "PrintableText.h"
 #include "Replay.h"
 #include "ReplayScript.h"
+#include "core/WidePath.h"
 #include "game/records/BestScores.h"
 #include "platform/FolderPlayerFiles.h"
 #include "platform/GameFolder.h"
@@ -165,8 +166,12 @@ int main(int argc, char** argv) {
 
     // The game reads everything relative to its folder: find it as the game does, so that an installed
     // replay runs from anywhere. The outputs are placed already and do not move.
-    if (const auto gameFolder = findGameFolder(gameFolderCandidates(startFolder, executablePath())))
-        std::filesystem::current_path(*gameFolder, noFolder);
+    const auto gameFolder = findGameFolder(gameFolderCandidates(startFolder, executablePath()));
+    if (gameFolder) std::filesystem::current_path(*gameFolder, noFolder);
+    // An installed game's data folder is never written, by root neither: the log goes where the game's does.
+    const bool installed = gameFolder && isInstalledDataFolder(*gameFolder, executablePath());
+    const std::filesystem::path installedLog =
+        installed ? chooseLogFile(*gameFolder, userStateFolder(), true) : std::filesystem::path();
 
     // Made absolute before the move to the game's folder, as the script's outputs are.
     const auto absoluteOf = [&](const std::string& path) {
@@ -183,6 +188,7 @@ int main(int argc, char** argv) {
         return badCommandLine;
     }
     replay::Replay run(std::move(script));
+    if (installed) run.logFile = wideFromPath(installedLog).value_or(L"");
     run.scoresFile = scoresFile;
     run.settingsFile = settingsFile;
     const int exitCode = run.run();

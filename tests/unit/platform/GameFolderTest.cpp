@@ -136,4 +136,24 @@ TEST_F(GameFolderTest, AFolderOfAnotherUserTakesNoLog) {
     EXPECT_EQ(chooseLogFile(root / "work", state), state / "DebugOutput.txt");
 }
 
+// The installed data folder takes no log, even from a player who owns it and may write it (root): the log
+// goes to the state folder. A folder of one's own, beside the executable, still takes it.
+TEST_F(GameFolderTest, TheInstalledDataFolderIsNeverWritten) {
+    const fs::path data = root / "share" / "kivarro";
+    makeGameFolder(data);
+    makeGameFolder(root / "bin");
+    const fs::path executable = root / "bin" / "kivarro";
+    EXPECT_TRUE(isInstalledDataFolder(data, executable));
+    EXPECT_TRUE(isInstalledDataFolder(root / "work" / ".." / "share" / "kivarro", executable))
+        << "however reached";
+    EXPECT_FALSE(isInstalledDataFolder(root / "bin", executable));
+    EXPECT_FALSE(isInstalledDataFolder(data, fs::path()));
+
+    const fs::path state = root / "state" / "kivarro";
+    EXPECT_EQ(chooseLogFile(data, state, isInstalledDataFolder(data, executable)), state / "DebugOutput.txt");
+    EXPECT_FALSE(fs::exists(data / "DebugOutput.txt"));
+    EXPECT_EQ(chooseLogFile(root / "bin", state, isInstalledDataFolder(root / "bin", executable)),
+              root / "bin" / "DebugOutput.txt");
+}
+
 }  // namespace
