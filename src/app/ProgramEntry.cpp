@@ -89,7 +89,11 @@ int kivarroMain(HINSTANCE instance, int showCommand, const std::vector<std::wstr
     }
     if (logFile.empty())
         printText(stderr, std::wstring(L"Kivarro: no log is written: ") + noLogReason + L"\n");
+    const fs::path scoresFile = inFolder(userDataFolder(), "scores");
+    const fs::path settingsFile = inFolder(userConfigFolder(), "settings.ini");
+    if (scoresFile.empty() || settingsFile.empty())
+        printText(stderr,
+                  L"Kivarro: the best scores and settings are not kept: there is no home folder (HOME).\n");
     return runKivarro(instance, showCommand, commandLine, *logText,
-                      std::make_unique<FolderPlayerFiles>(inFolder(userDataFolder(), "scores"),
-                                                          inFolder(userConfigFolder(), "settings.ini")));
+                      std::make_unique<FolderPlayerFiles>(scoresFile, settingsFile));
 }

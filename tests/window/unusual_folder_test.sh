@@ -44,6 +44,8 @@ expect 1 "no display" env XDG_STATE_HOME="$work/état" ./kivarro
 # No home at all: no log, said once, and nothing left in a shared folder.
 expect 1 "no log is written" env -u HOME -u XDG_STATE_HOME ./kivarro
 [ "$(grep -c "no log is written" <<<"$output")" -eq 1 ] || fail "no log: not said once: $output"
+[ "$(grep -c "best scores and settings are not kept" <<<"$output")" -eq 1 ] ||
+  fail "no home: the scores and settings lost are not said once: $output"
 expect 0 "nowhere" env -u HOME -u XDG_STATE_HOME ./kivarro --help
 [ ! -e scores ] && [ ! -e settings.ini ] || fail "no home: the scores or settings went into the game folder"
 # Scores and settings in a home with an accent.

@@ -103,6 +103,13 @@ void loadSettings(Game& game, PlayerFiles& files, PlayerRecords& records) {
 void loadPlayerRecords(Game& game) {
     if (!game.records) game.records = std::make_unique<PlayerRecords>();
     if (!game.playerFiles) return;
+    // A player without a home folder (no HOME set) has no place for them: what is lost is said.
+    for (const PlayerFile file : {PlayerFile::Scores, PlayerFile::Settings}) {
+        if (!game.playerFiles->placeOf(file).empty()) continue;
+        game.writeToLog(file == PlayerFile::Scores
+                            ? L"\nThe best scores are not kept: there is no home folder for them."
+                            : L"\nThe settings are not kept: there is no home folder for them.");
+    }
     loadBestScores(game, *game.playerFiles, game.records->bestScores);
     loadSettings(game, *game.playerFiles, *game.records);
 }

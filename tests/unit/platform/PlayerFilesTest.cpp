@@ -315,6 +315,23 @@ TEST_F(TwoGamesAtOnce, RacingSavesLoseNoScore) {
     }
 }
 
+// Without a home there is no place for either file: the log says so once each, and the game goes on.
+TEST_F(PlayerFilesTest, FilesWithNoPlaceAreSaidLostOnce) {
+    TestGame test(false);
+    test.game.playerFiles = std::make_unique<FolderPlayerFiles>(fs::path(), fs::path());
+    loadPlayerRecords(test.game);
+    recordFinishedGame(test.game, 300);
+    saveSettings(test.game);
+    EXPECT_EQ(test.game.records->bestScores.best(), 300);
+    const std::string log = contentsOf(fs::path(test.game.logFileName));
+    for (const char* said : {"The best scores are not kept: there is no home folder for them.",
+                             "The settings are not kept: there is no home folder for them."}) {
+        const std::size_t first = log.find(said);
+        EXPECT_NE(first, std::string::npos) << log;
+        EXPECT_EQ(log.find(said, first + 1), std::string::npos) << "said once: " << log;
+    }
+}
+
 TEST(PlayerFolders, XdgFoldersOrTheirDefaultsUnderHome) {
     const struct {
         const char* variable;
