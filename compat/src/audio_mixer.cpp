@@ -49,15 +49,14 @@ bool goesOn(Voice& voice, std::uint64_t end) {
     return true;
 }
 
-void mixVoice(Voice& voice, std::int32_t* sum, std::size_t count) {
+void mixVoice(Voice& voice, std::int64_t* sum, std::size_t count) {
     const SoundData& data = *voice.data;
     const std::uint64_t end = endOf(voice);
     const std::uint64_t step = stepOf(voice);
     for (std::size_t i = 0; i < count; ++i) {
         if (!goesOn(voice, end)) return;
         const auto frame = static_cast<std::uint32_t>(voice.position >> 32);
-        sum[i] += static_cast<std::int32_t>(
-            (static_cast<std::int64_t>(frameValue(data, frame)) * voice.gain) >> 16);
+        sum[i] += (static_cast<std::int64_t>(frameValue(data, frame)) * voice.gain) >> 16;
         voice.position += step;
     }
 }
@@ -77,6 +76,19 @@ void advanceVoice(Voice& voice, std::uint64_t count) {
 
 }  // namespace
 
+std::int16_t AudioMixer::softLimit(std::int64_t sum) {
+    // Linear up to the knee, then bent smoothly (slope 1 at the knee, falling off) towards full scale, which
+    // it never reaches: several loud sounds at once get louder, but are never cut flat or wrapped round.
+    // Integer arithmetic, so every build mixes the same samples.
+    constexpr std::int64_t knee = 24576;         // -2.5 dBFS
+    constexpr std::int64_t room = 32767 - knee;  // what is left above it
+    const std::int64_t size = sum < 0 ? -sum : sum;
+    if (size <= knee) return static_cast<std::int16_t>(sum);
+    const std::int64_t over = size - knee;
+    const std::int64_t limited = knee + room * over / (over + room);
+    return static_cast<std::int16_t>(sum < 0 ? -limited : limited);
+}
+
 void AudioMixer::advance(std::uint64_t count) {
     std::lock_guard lock(mutex);
     for (const std::shared_ptr<Voice>& voice : voices)
@@ -88,8 +100,7 @@ void AudioMixer::render(std::int16_t* out, std::size_t count) {
     sum.assign(count, 0);
     for (const std::shared_ptr<Voice>& voice : voices)
         if (voice->playing) mixVoice(*voice, sum.data(), count);
-    for (std::size_t i = 0; i < count; ++i)
-        out[i] = static_cast<std::int16_t>(std::clamp(sum[i], -32768, 32767));
+    for (std::size_t i = 0; i < count; ++i) out[i] = softLimit(sum[i]);
 }
 
 }  // namespace compat::detail

@@ -1,4 +1,5 @@
-// The software mixer behind DirectSound: the playing buffers summed in integers into one 16-bit mono stream.
+// The software mixer behind DirectSound: the playing buffers summed in integers into one 16-bit mono stream,
+// softly limited where the sum comes near full scale.
 #pragma once
 
 #include <cstdint>
@@ -48,11 +49,14 @@ public:
 
     // The volume in hundredths of a decibel (-10000 .. 0) as a 16.16 gain.
     static std::int32_t gainOf(long hundredthsOfDb);
+    // A sum of samples as one 16-bit sample: itself up to -2.5 dBFS, above that bent towards full scale
+    // and always short of it, rising with the sum.
+    static std::int16_t softLimit(std::int64_t sum);
 
 private:
     std::mutex mutex;
     std::vector<std::shared_ptr<Voice>> voices;
-    std::vector<std::int32_t> sum;
+    std::vector<std::int64_t> sum;
 };
 
 }  // namespace compat::detail

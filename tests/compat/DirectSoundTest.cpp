@@ -4,6 +4,7 @@
 #include <dsound.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -87,7 +88,7 @@ TEST_F(DirectSound, EachClockAdvanceMixesExactlyTheSamplesOfTheElapsedTime) {
     for (std::int16_t s : all) ASSERT_EQ(s, 1000);
 }
 
-TEST_F(DirectSound, BuffersSumAtTheirVolumesAndClampAtFullScale) {
+TEST_F(DirectSound, BuffersSumAtTheirVolumes) {
     struct Case {
         std::int16_t a, b;
         LONG volumeA;
@@ -97,8 +98,8 @@ TEST_F(DirectSound, BuffersSumAtTheirVolumesAndClampAtFullScale) {
         {1000, 2000, 0, 3000},        // a plain sum
         {20000, 2000, -600, 12023},   // -6 dB: 20000 * 10^(-0.3) + 2000
         {20000, 2000, -10000, 2000},  // the documented minimum is silence
-        {30000, 30000, 0, 32767},     // clamped, not wrapped round
-        {-30000, -30000, 0, -32768},
+        {12000, 12576, 0, 24576},     // the limit's knee: still a plain sum
+        {-12000, -12576, 0, -24576},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -116,6 +117,39 @@ TEST_F(DirectSound, BuffersSumAtTheirVolumesAndClampAtFullScale) {
         a->Stop();
         b->Stop();
     }
+}
+
+// The worst the game can ask: its six effects and a piece of music, each at full scale and all in phase,
+// in both directions. A sum past full scale is bent softly, never cut flat at full scale and never wrapped
+// round: the mix rises with what is added, and its steps stay those of the sounds.
+TEST_F(DirectSound, EveryEffectAtOnceOverTheMusicIsSoftlyLimitedNeverClippedOrWrapped) {
+    std::vector<std::int16_t> square(200);
+    for (std::size_t i = 0; i < square.size(); ++i) square[i] = (i / 50) % 2 ? -32768 : 32767;
+    std::vector<std::int16_t> previous;
+    for (int voices = 1; voices <= 7; ++voices) {
+        SCOPED_TRACE(voices);
+        std::vector<IDirectSoundBuffer*> playing;
+        for (int v = 0; v < voices; ++v) playing.push_back(buffer(square));
+        const std::size_t start = capturedSound().size();
+        for (IDirectSoundBuffer* b : playing) b->Play(0, 0, DSBPLAY_LOOPING);
+        advanceClock(20);
+        const std::vector<std::int16_t> mixed = heard(start);
+        ASSERT_GE(mixed.size(), 400u);
+        for (std::size_t i = 0; i < 400; ++i) {
+            ASSERT_GT(mixed[i], -32767) << i;  // short of full scale: nothing is cut flat there
+            ASSERT_LT(mixed[i], 32767) << i;
+            ASSERT_EQ(mixed[i] > 0, square[i % square.size()] > 0) << i << ": wrapped round";
+            if (!previous.empty()) {
+                ASSERT_GE(std::abs(mixed[i]), std::abs(previous[i])) << i << ": more voices, less loud";
+            }
+        }
+        if (voices > 1) {
+            EXPECT_GT(std::abs(mixed[0]), std::abs(previous[0])) << "still rising";
+        }
+        previous.assign(mixed.begin(), mixed.begin() + 400);
+        for (IDirectSoundBuffer* b : playing) b->Stop();
+    }
+    EXPECT_GT(previous[0], 30000) << "seven voices at full scale are loud";
 }
 
 TEST_F(DirectSound, AOneShotEndsAtItsEndAndALoopGoesRound) {

@@ -99,10 +99,18 @@ TEST(Sound, AJumpStartsItsSamplesAtItsPassAndNowhereElse) {
     const std::size_t found = bestMatch(mixed, jump, place - 22050 / 2, place + 22050 / 2);
     EXPECT_LE(found > place ? found - place : place - found, passLength);
 
-    // Without the music under it: silence before the pass, then the jump's own samples exactly.
+    // Without the music under it: silence before the pass, then the jump's own samples exactly, where the
+    // sum stays below the mixer's soft limit (-2.5 dBFS); above it, bent towards full scale and short of it.
     for (std::size_t i = 0; i < place; ++i) ASSERT_EQ(mixed[i], music[i]) << "at " << i;
-    for (std::size_t i = 0; i < jump.size(); ++i)
-        ASSERT_NEAR(mixed[place + i] - music[place + i], jump[i], 1) << "at " << i;
+    for (std::size_t i = 0; i < jump.size(); ++i) {
+        const int sum = music[place + i] + jump[i];
+        if (std::abs(sum) <= 24576) {
+            ASSERT_NEAR(mixed[place + i], sum, 1) << "at " << i;
+        } else {
+            ASSERT_LT(std::abs(mixed[place + i]), std::min(std::abs(sum), 32767)) << "at " << i;
+            ASSERT_GT(std::abs(mixed[place + i]), 24576) << "at " << i;
+        }
+    }
     for (std::size_t i = place + jump.size(); i < mixed.size(); ++i)
         ASSERT_EQ(mixed[i], music[i]) << "at " << i;
 }
