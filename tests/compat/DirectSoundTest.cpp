@@ -163,6 +163,11 @@ TEST_F(DirectSound, AOneShotEndsAtItsEndAndALoopGoesRound) {
     std::vector<std::int16_t> expected = ramp;
     expected.resize(882, 0);
     EXPECT_EQ(heard(), expected);
+    // Played again with no SetCurrentPosition: an ended one-shot starts from its beginning.
+    const std::size_t again = capturedSound().size();
+    once->Play(0, 0, 0);
+    advanceClock(40);
+    EXPECT_EQ(heard(again), expected);
 
     IDirectSoundBuffer* loop = buffer(ramp);
     const std::size_t start = capturedSound().size();
@@ -314,6 +319,39 @@ TEST_F(DirectSound, UnheardTimeMovesTheBuffersAsMixingWould) {
     EXPECT_EQ(heardLate.first, mixedThroughout.first);
     ASSERT_EQ(heardLate.second.size(), mixedThroughout.second.size());
     EXPECT_EQ(heardLate.second, mixedThroughout.second);
+}
+
+// The same against samples worked out from the buffers' data alone, so that a fault the mixing and the
+// skipping of unheard time share cannot pass: a one-shot at the mix's rate is heard sample for sample, a
+// stereo loop at half the rate as the mean of its channels, each frame twice, round and round.
+TEST_F(DirectSound, SamplesHeardAfterUnheardTimeAreTheDatasOwn) {
+    std::vector<std::int16_t> once(2000);  // 90.7 ms
+    for (std::size_t i = 0; i < once.size(); ++i) once[i] = static_cast<std::int16_t>((i * 37) % 2001) - 1000;
+    constexpr std::size_t loopFrames = 220;
+    std::vector<std::int16_t> loop(2 * loopFrames);
+    for (std::size_t f = 0; f < loopFrames; ++f) {
+        loop[2 * f] = static_cast<std::int16_t>((f * 53) % 1601) - 800;
+        loop[2 * f + 1] = static_cast<std::int16_t>(loop[2 * f] + 2 * static_cast<std::int16_t>(f % 50));
+    }
+    IDirectSoundBuffer* oneShot = buffer(once);
+    IDirectSoundBuffer* looping = buffer(loop, pcm16(2, 11025));
+
+    captureSound(false);
+    oneShot->Play(0, 0, 0);
+    looping->Play(0, 0, DSBPLAY_LOOPING);
+    advanceClock(40);  // 882 samples nobody hears
+    const std::size_t from = capturedSound().size();
+    captureSound(true);
+    advanceClock(80);  // samples 882 to 2,646: the one-shot's end and silence after it
+
+    std::vector<std::int16_t> expected;
+    for (std::size_t n = 882; n < 2646; ++n) {
+        const std::size_t frame = (n / 2) % loopFrames;
+        const int loopValue = (loop[2 * frame] + loop[2 * frame + 1]) / 2;
+        expected.push_back(static_cast<std::int16_t>((n < once.size() ? once[n] : 0) + loopValue));
+    }
+    EXPECT_EQ(heard(from), expected);
+    EXPECT_EQ(status(oneShot), 0u);
 }
 
 TEST(DirectSoundWithoutDevice, CreationFailsWithNoDriverAndGivesNoObject) {

@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 
 #include "ReplayHarness.h"
 #include "app/KivarroStartUp.h"
 #include "core/Game.h"
+#include "core/GameTimer.h"
 #include "graphics/GameGraphics.h"
 #include "platform/WindowsGameOS.h"
+#include "support/FakeSound.h"
 
 namespace {
 
@@ -75,6 +78,40 @@ TEST(FocusLoss, FivePausesByFocusLossEqualFivePausesByEscape) {
     const std::string escaped = dump(byEscape, "escape.json");
     ASSERT_FALSE(escaped.empty());
     EXPECT_EQ(dump(byFocus, "focus.json"), escaped);
+}
+
+// The pass that loses the focus runs with the keys as the pass before read them, none newly pressed; every
+// later pass without the focus reads them up and is no new focus loss.
+TEST(FocusLoss, ThePassThatLosesItHoldsTheKeysOnceAndPressesNone) {
+    // End held lowers the frame rate a step a pass; once the focus has gone, the rate stays.
+    std::vector<std::int32_t> fps;
+    replay::Replay slower(scriptOf("5 key END down\n10 focus lost\n20 stop\n"));
+    slower.afterPass = [&](const Game& game, const replay::FrameFacts&) {
+        fps.push_back(game.timer->targetFps);
+    };
+    ASSERT_EQ(slower.run(), 0);
+    ASSERT_EQ(fps.size(), 20u);
+    EXPECT_EQ(fps[8], fps[4] - 4) << "End held lowers the rate each pass";
+    EXPECT_EQ(fps[9], fps[8] - 1) << "the pass that loses the focus still holds End";
+    for (std::size_t pass = 11; pass <= 20; ++pass) EXPECT_EQ(fps[pass - 1], fps[9]) << "pass " << pass;
+
+    // J pressed in the pass before the focus goes strikes once, not again in the pass that loses it.
+    replay::Replay run(
+        scriptOf(std::string(clickStart) + "10 key D down\n29 key J down\n30 focus lost\n40 stop\n"));
+    FakeSound* heard = nullptr;
+    run.beforeFirstPass = [&](Game& game) {
+        auto sound = std::make_unique<FakeSound>();
+        heard = sound.get();
+        game.sound = std::move(sound);
+    };
+    std::vector<GameState> states;
+    run.afterPass = [&](const Game& game, const replay::FrameFacts&) { states.push_back(game.currentState); };
+    ASSERT_EQ(run.run(), 0);
+    ASSERT_NE(heard, nullptr);
+    ASSERT_EQ(states.size(), 40u);
+    EXPECT_EQ(states[28], Playing);
+    EXPECT_EQ(states[29], PausedMenu);
+    EXPECT_EQ(std::count(heard->effects.begin(), heard->effects.end(), SoundEffect::Strike), 1);
 }
 
 TEST(FocusLoss, OutsidePlayChangesNothing) {

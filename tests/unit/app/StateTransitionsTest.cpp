@@ -8,6 +8,7 @@
 
 #include "game/play/CollisionContext.h"
 #include "game/play/Collisions.h"
+#include "game/play/Snowballs.h"
 #include "gui/GameGui.h"
 #include "support/TestGame.h"
 #include "world/GameWorld.h"
@@ -173,15 +174,24 @@ TEST_F(Transitions, AStateWithoutAScreenOnlySetsTheState) {
 TEST_F(Transitions, ResumingKeepsTheLevelAndANewGameBuildsAnother) {
     startGame(*this);
     CollisionContext* firstContext = t->game.collisionContext.get();
+    // Where this game has got to: a snowball rolled in, as play would have moved it.
+    const float rolledTo = 123.0f;
+    t->game.snowballs.front().physics->x = rolledTo;
     pauseGame(*this);  // Start resumes, Escape pauses again
     command(L"Start");
     EXPECT_EQ(t->game.collisionContext.get(), firstContext);
-    EXPECT_EQ(t->game.snowballs.size(), 50u);
+    ASSERT_EQ(t->game.snowballs.size(), 50u);
+    EXPECT_EQ(t->game.snowballs.front().physics->x, rolledTo) << "resuming rebuilt the level";
 
     pressEscape();
     command(L"New Game", IDYES);
+    EXPECT_EQ(t->game.currentState, Playing);
     EXPECT_NE(t->game.collisionContext.get(), nullptr);
-    EXPECT_EQ(t->game.snowballs.size(), 50u);
+    ASSERT_EQ(t->game.snowballs.size(), 50u);
+    // A level of its own: every snowball back beyond the right edge, none where the last game left it.
+    for (const Snowball& snowball : t->game.snowballs) {
+        EXPECT_EQ(snowball.physics->x, static_cast<float>(t->game.world->worldWidth + 1000));
+    }
 }
 
 TEST_F(Transitions, WithoutALevelFileEachNewGameStillReplacesTheSnowballs) {

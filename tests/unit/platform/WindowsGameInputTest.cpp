@@ -129,6 +129,28 @@ TEST_F(InputTest, KeysAndButtonsReadAsUpWithoutTheFocus) {
     EXPECT_EQ(buttons.commands, (std::vector<std::wstring>{L"Menu 0"}));
 }
 
+// Held as the focus goes: the pass that loses it keeps the keys as last read, none newly pressed; the
+// passes after it read them up, and nothing clicks again.
+TEST_F(InputTest, KeysAndButtonsHeldAsTheFocusGoesAreHeldOnePassThenReadAsUp) {
+    setKeyDown('A', true);
+    setKeyDown(VK_LBUTTON, true);
+    setPointer(150, 150);  // over the button of screen 0
+    frame();
+    ASSERT_TRUE(key('A').pressedThisFrame);
+    ASSERT_EQ(buttons.commands.size(), 1u);
+
+    compat::testing::setWindowFocus(false);
+    for (int pass = 0; pass < 3; ++pass) {
+        frame();
+        const bool held = pass == 0;
+        EXPECT_EQ(key('A').isDown, held) << "pass " << pass;
+        EXPECT_EQ(key(VK_LBUTTON).isDown, held) << "pass " << pass;
+        EXPECT_FALSE(key('A').pressedThisFrame) << "pass " << pass;
+        EXPECT_FALSE(key(VK_LBUTTON).pressedThisFrame) << "pass " << pass;
+    }
+    EXPECT_EQ(buttons.commands.size(), 1u) << "a held button clicked again without the focus";
+}
+
 struct PointerCase {
     int x, y;
     int expectedX, expectedY;

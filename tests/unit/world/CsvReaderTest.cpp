@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/LevelFixture.h"
+#include "support/WithoutRootsFileAccess.h"
 #include "world/CsvReader.h"
 
 TEST(CsvReader, ReadsEveryCellAsTheDesignFilesNeed) {
@@ -109,11 +110,13 @@ TEST(CsvReader, SaysWhyAFileGaveNoValues) {
 }
 
 TEST(CsvReader, AFileThatMayNotBeReadSaysSo) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
     DesignFolder folder;
     const std::wstring path = folder.write("locked.csv", "1,2\n");
     std::filesystem::permissions(path, std::filesystem::perms::none);
-    EXPECT_EQ(readDesignFile(path).problem, DesignFileProblem::PermissionDenied);
+    // As a player's account would read it, even where the tests run as root.
+    EXPECT_EQ(checkWithoutRootsFileAccess(
+                  [&] { return readDesignFile(path).problem == DesignFileProblem::PermissionDenied; }),
+              ChildCheck::Held);
     EXPECT_NE(describeProblem(DesignFileProblem::PermissionDenied).find(L"permission denied"),
               std::wstring::npos);
 }

@@ -28,6 +28,23 @@ TEST(Settings, WrittenFileReadsBackTheSame) {
     EXPECT_TRUE(problems.empty());
 }
 
+// The ends of the volumes' range are values like any other, and a file of the defaults reads as they are.
+TEST(Settings, TheVolumesEndsAndTheDefaultsReadWithoutAProblem) {
+    for (const int volume : {0, 100}) {
+        SCOPED_TRACE(volume);
+        std::vector<std::wstring> problems;
+        const Settings settings = parseSettings(
+            "sound_volume = " + std::to_string(volume) + "\nmusic_volume = " + std::to_string(volume) + "\n",
+            problems);
+        EXPECT_TRUE(problems.empty()) << problems.front();
+        EXPECT_EQ(settings.soundVolume, volume);
+        EXPECT_EQ(settings.musicVolume, volume);
+    }
+    std::vector<std::wstring> problems;
+    EXPECT_EQ(parseSettings(formatSettings(Settings{}), problems), Settings{});
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
 TEST(Settings, TwoActionsMaySwapKeysInTheFile) {
     std::vector<std::wstring> problems;
     const Settings settings = parseSettings("run_left = D, Right\nrun_right = A, Left\n", problems);
