@@ -102,7 +102,7 @@ std::int32_t DirectXGraphics::startUp(void* windowHandle, bool fullScreen) {
     return createGraphicsDevice();
 }
 
-HRESULT DirectXGraphics::createGraphicsDevice() {
+HRESULT DirectXGraphics::createGraphicsDevice(bool say) {
     IDirect3DDevice9* created = nullptr;
     // Without a Direct3D object there is no device to be had; that is a failed creation like any other.
     const HRESULT deviceResult =
@@ -110,17 +110,17 @@ HRESULT DirectXGraphics::createGraphicsDevice() {
                                 D3DCREATE_HARDWARE_VERTEXPROCESSING, &presentParameters, &created)
             : E_FAIL;
     if (FAILED(deviceResult)) {
-        game.writeToLog(L"FAILED");
+        if (say) game.writeToLog(L"FAILED");
         return deviceResult;
     }
     graphicsDevice.reset(created);
-    game.writeToLog(L"SUCCEEDED");
+    if (say) game.writeToLog(L"SUCCEEDED");
 
-    game.writeToLog(L"\nD3DXCreateSprite(): ");
+    if (say) game.writeToLog(L"\nD3DXCreateSprite(): ");
     ID3DXSprite* sprite = nullptr;
     const HRESULT spriteResult = D3DXCreateSprite(graphicsDevice.get(), &sprite);
     spriteHandler.reset(SUCCEEDED(spriteResult) ? sprite : nullptr);
-    game.writeToLog(SUCCEEDED(spriteResult) ? L"SUCCEEDED" : L"FAILED");
+    if (say) game.writeToLog(SUCCEEDED(spriteResult) ? L"SUCCEEDED" : L"FAILED");
 
     makeFont(fontHeight);
     return spriteResult;
@@ -145,9 +145,23 @@ void DirectXGraphics::recreateDevice() {
     createGraphicsDevice();
     guiTextures().reloadTextures();
     worldTextures().reloadTextures();
+    if (graphicsDevice) return;
+    // One failed creation is not the end: the device may come back (a driver restarting, a display
+    // plugged in again), so every frame tries again, and the log says so once.
+    deviceMissing = true;
+    game.writeToLog(L"\nThe graphics device cannot be created; the game tries again at each frame.");
+}
+
+void DirectXGraphics::retryMissingDevice() {
+    if (FAILED(createGraphicsDevice(false)) && !graphicsDevice) return;
+    deviceMissing = false;
+    game.writeToLog(L"\nThe graphics device was created again.");
+    guiTextures().reloadTextures();
+    worldTextures().reloadTextures();
 }
 
 void DirectXGraphics::drawFrame(Game& game) {
+    if (deviceMissing) retryMissingDevice();
     // Start-up or a re-creation that brought up no device leaves nothing to draw with.
     const HRESULT cooperation = graphicsDevice ? graphicsDevice->TestCooperativeLevel() : D3DERR_INVALIDCALL;
     if (FAILED(cooperation) || !spriteHandler) {

@@ -56,7 +56,10 @@ public:
 
 private:
     std::vector<D3DDISPLAYMODE> collectDisplayModes();
-    HRESULT createGraphicsDevice();
+    // `say`: the result goes into the log; the quiet retries while the device is gone write nothing.
+    HRESULT createGraphicsDevice(bool say = true);
+    // While a re-creation has brought up no device: tried again, once a frame, until one comes.
+    void retryMissingDevice();
     void drawWorldRenderList(const Viewport& viewport);
     void drawGuiRenderList();
     // A windowed frame goes into the picture's 4 : 3 area of the client area, the rest black.
@@ -74,4 +77,5 @@ private:
     D3DCOLOR textColor = 0;
     ComOwner<ID3DXFont> textFont;
     RECT textRect{};
+    bool deviceMissing = false;  // a re-creation failed, and none has worked since
 };

@@ -31,8 +31,10 @@ std::int32_t DirectXTextureManager::loadTexture(const std::wstring& path) {
     }
     const std::int32_t id = registerTexturePath(path);
     if (known < 0) textures.push_back(std::move(texture));
-    // A picture whose header reads but whose pixels do not keeps its id and draws nothing.
-    if (!textures[static_cast<std::size_t>(id)]) noteUnreadable(path);
+    // A picture whose header reads but whose pixels do not keeps its id and draws nothing. Without a device
+    // (gone, and being created again) no texture can be made of any picture: that is no fault of the file,
+    // and the texture is made when the device is back.
+    if (!textures[static_cast<std::size_t>(id)] && directX.device()) noteUnreadable(path);
     return id;
 }
 

@@ -49,17 +49,24 @@ TEST(ReplayRun, ARefusedResetBringsUpANewDevice) {
 }
 
 // Were the reset not refused, the failing creation would not matter.
-TEST(ReplayRun, AFailedReCreationLeavesTheGameRunningWithoutFrames) {
+// The device cannot be created for a while after a refused reset: the frames stop, and come again when a
+// creation works (tried at every pass).
+TEST(ReplayRun, AFailedReCreationIsTriedAgainUntilFramesCome) {
     std::uint32_t presentedAt20 = 0;
+    std::uint32_t presentedAt30 = 0;
     replay::Replay run(
-        scriptOf("10 device refuse-resets\n10 device fail-create\n12 device notreset\n30 stop\n"));
+        scriptOf("10 device refuse-resets\n10 device fail-create\n12 device notreset\n"
+                 "30 device create-ok\n40 stop\n"));
     run.afterPass = [&](const Game&, const replay::FrameFacts& facts) {
         if (facts.pass == 20) presentedAt20 = compat::testing::presentedFrameCount();
+        if (facts.pass == 30) presentedAt30 = compat::testing::presentedFrameCount();
     };
     EXPECT_EQ(run.run(), 0);
-    EXPECT_EQ(run.passesRun(), 30u);
+    EXPECT_EQ(run.passesRun(), 40u);
     EXPECT_GT(presentedAt20, 0u);
-    EXPECT_EQ(compat::testing::presentedFrameCount(), presentedAt20);
+    EXPECT_LE(presentedAt30, presentedAt20 + 1);
+    EXPECT_GE(compat::testing::presentedFrameCount(), presentedAt30 + 9)
+        << "frames again after the device came";
 }
 
 }  // namespace

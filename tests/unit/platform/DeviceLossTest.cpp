@@ -91,17 +91,40 @@ TEST_F(DeviceLoss, ResetWithoutTexturesSucceedsSilently) {
     EXPECT_EQ(compat::testing::presentedFrameCount(), 1u);
 }
 
-TEST_F(DeviceLoss, FailedRecreationLeavesTheGameRunningWithoutPictures) {
+// A re-creation that fails is tried again at every frame until a device comes: the log says so once, no
+// picture is blamed for the missing device, and the pictures are drawn again once it is back.
+TEST_F(DeviceLoss, AFailedRecreationIsTriedAgainEachFrameUntilTheDeviceIsBack) {
     loadScene();
+    queueScene();
+    graphics->drawFrame(*game);
+    const auto beforeLoss = compat::testing::presentedFramePixels();
     compat::testing::failDeviceCreation(true);
     compat::testing::injectDeviceState(DeviceState::NotReset);
     graphics->drawFrame(*game);
-    EXPECT_EQ(log(),
-              "SUCCEEDED\nD3DXCreateSprite(): SUCCEEDED"
-              "\ngraphicsDevice->Reset: FAILED - Reloading GPU images"
-              "FAILED");
+    const std::string gone =
+        "SUCCEEDED\nD3DXCreateSprite(): SUCCEEDED"
+        "\ngraphicsDevice->Reset: FAILED - Reloading GPU images"
+        "FAILED"
+        "\nThe graphics device cannot be created; the game tries again at each frame.";
+    EXPECT_EQ(log(), gone);
     EXPECT_FALSE(graphics->hasDevice());
     EXPECT_EQ(gui().getTexture(guiPicture), nullptr);
     EXPECT_EQ(gui().getTextureId(L"gui.bmp"), guiPicture);
-    graphics->drawFrame(*game);  // nothing to draw with, and no crash
+    for (int i = 0; i < 3; ++i) graphics->drawFrame(*game);  // nothing to draw with, and no crash
+
+    // A picture loaded meanwhile (a level built while the device is gone) keeps its id and is not called
+    // unreadable: its file is fine.
+    const int later = world().loadTexture(solidPicture("later.bmp", 40, 40, argb(10, 10, 200)));
+    EXPECT_GE(later, 0);
+    EXPECT_TRUE(world().takeUnreadablePaths().empty());
+    EXPECT_EQ(log(), gone) << "said once, however many frames";
+
+    compat::testing::failDeviceCreation(false);
+    queueScene();
+    graphics->drawFrame(*game);
+    EXPECT_EQ(log(), gone + "\nThe graphics device was created again.");
+    EXPECT_TRUE(graphics->hasDevice());
+    EXPECT_NE(gui().getTexture(guiPicture), nullptr);
+    EXPECT_NE(world().getTexture(later), nullptr);
+    EXPECT_EQ(compat::testing::presentedFramePixels(), beforeLoss);
 }
