@@ -1,5 +1,5 @@
-# Cross-compiling for 64-bit Windows with Debian's mingw-w64: the real Win32, Direct3D 9 and D3DX 9 headers
-# and import libraries take the place of compat/.
+# Cross-compiling for 64-bit Windows with Debian's mingw-w64: the real Win32 and Direct3D 9 headers and import
+# libraries take the place of compat/, and d3dx9/ is our own D3DX over them.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -16,7 +16,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
 # The compiler's own runtime (libstdc++, libgcc, winpthread) goes into the executable, so no mingw DLL has to
-# travel with it. It still needs d3dx9_43.dll from the DirectX 9 end-user runtime, which Windows itself lacks.
+# travel with it, and it needs only DLLs Windows itself has.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
 # Test programs run under Wine; the wrapper says SKIP where Wine is missing.

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "drawing/opaque_runs.h"
-#include "drawing/picture_budget.h"
 #include "picture_bmp.h"
+#include "picture_file/picture_budget.h"
 
 namespace compat::detail {
 

@@ -19,5 +19,5 @@ designs=$(find "$game/design" -name '*.csv' | wc -l)
 for unwanted in kivarro kivarro-replay DebugOutput.txt; do
   [ -e "$game/$unwanted" ] && { echo "FAIL: $zip.zip holds $unwanted"; exit 1; }
 done
-grep -q "d3dx9_43.dll" "$game/README-Windows.txt" || { echo "FAIL: README-Windows.txt does not name d3dx9_43.dll"; exit 1; }
+grep -q "kivarro.exe" "$game/README-Windows.txt" || { echo "FAIL: README-Windows.txt does not say how to start kivarro.exe"; exit 1; }
 echo "PASS: $zip.zip holds kivarro.exe, $pictures pictures, the sounds, $designs design files, the cursor and the readme"

@@ -1,4 +1,4 @@
-#include "drawing/picture_budget.h"
+#include "picture_budget.h"
 
 #include <utility>
 
