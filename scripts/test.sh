@@ -10,8 +10,9 @@ bash scripts/install-deps.sh test
 cmake --preset cross
 cmake --build --preset cross -j "$(nproc)"
 ctest --preset cross
-if [ -f build/cross/tests/wine/menu_pixels.figure ]; then
-  echo "Windows main menu against the Linux frame: $(cat build/cross/tests/wine/menu_pixels.figure)"
+if [ -f build/cross/tests/wine/frames.figure ]; then
+  echo "The Windows frames against the Linux ones:"
+  cat build/cross/tests/wine/frames.figure
 fi
 # The browser build, played in Chromium against the headless replay's frames. Its SDL2, SDL2_ttf and freetype
 # are built once and then kept in the user's cache folder.

@@ -5,7 +5,7 @@ set -uo pipefail
 for tool in wine wineboot wineserver; do
   command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: '$tool' is not installed (bash scripts/install-deps.sh test installs it)"; exit 77; }
 done
-export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 # A server left from an earlier run of this prefix goes first.
 wineserver -k 2>/dev/null
 rm -rf "$WINEPREFIX"
