@@ -89,6 +89,9 @@ std::unique_ptr<Game> startKivarro(HINSTANCE instance, int showCommand, const Co
     if (commandLine.fullScreen || (canStartInFullScreen && game->records->settings.fullScreen))
         window.toggleFullScreen();
     reportUnreadableMenuPictures(*game);
+    // The log says why; the terminal one line, and the options screen says "No sound device".
+    if (!game->sound->hasDevice())
+        std::fprintf(stderr, "Kivarro: sound is off; the game plays silent (DebugOutput.txt says why).\n");
     return game;
 }
 

@@ -122,4 +122,11 @@ case "$line_ends" in
     fail "only $crlf_ends of the $line_feeds line ends of DebugOutput.txt are CR LF" ;;
   *) fail "unknown line ends '$line_ends'" ;;
 esac
+# Without a sound device the terminal has one line of ours, and none of the audio library's own.
+if grep -q "ALSA lib" "$WORK/game.err"; then fail "the audio library wrote to the terminal: $(cat "$WORK/game.err")"; fi
+if grep -q "Sound is off" "$log"; then
+  [ "$(grep -c "sound is off" "$WORK/game.err")" -eq 1 ] ||
+    fail "no sound, and the terminal does not say it once: $(cat "$WORK/game.err")"
+fi
+
 echo "PASS: played in a window on $DISPLAY; exit code 0"

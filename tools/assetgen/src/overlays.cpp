@@ -69,9 +69,10 @@ Canvas drawSplash(TextRenderer& text) {
     Canvas picture = drawVista();
     drawTitle(picture, text, "Kivarro", 112, 512, 8);
     TextStyle tagline = bodyStyle(24, palette::kTextIce);
-    text.draw(picture, "A swordsman against the snow", tagline, 512, 146, Align::Centre);
-    // Behind the six buttons' plates (x 412..612, y 208..758).
-    drawPanel(picture, 392, 192, 240, 582, 200);
+    text.draw(picture, "A swordsman against the snow", tagline, 512, 136, Align::Centre);
+    // Behind the six buttons' plates (x 412..612, y 208..758) and the best score the game writes above them
+    // (from y 172), which reads on the panel and not on the sky's light stars and moon.
+    drawPanel(picture, 392, 166, 240, 608, 200);
     // The hero on the left, a snowball rolling in from the right.
     Pose hero = attackingPose(0);
     picture.draw(drawSwordsman(hero, 4), 40, 452);
@@ -165,6 +166,8 @@ Canvas drawGameOver(TextRenderer& text) {
             picture.set(x, y, mix(picture.at(x, y), {60, 20, 50, 255}, 0.35f));
     drawTitle(picture, text, "Game Over", 110, 512, 150);
     text.draw(picture, "A snowball caught you.", bodyStyle(30, palette::kTextIce), 512, 320, Align::Centre);
+    // Behind the score and the best the game writes at y 392 and 424: the mountains are too light for text.
+    drawPanel(picture, 340, 380, 344, 80, 200);
     drawPanel(picture, 380, 492, 240, 178, 200);
     return picture;
 }
