@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "app/CommandLine.h"
+#include "app/ConsoleText.h"
 #include "app/KivarroStartUp.h"
-#include "core/Utf8.h"
 #include "core/WidePath.h"
 #include "platform/FolderPlayerFiles.h"
 #include "platform/GameFolder.h"
@@ -14,15 +14,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-void printText(std::FILE* stream, const std::wstring& text) {
-#ifdef _WIN32
-    std::fputws(text.c_str(), stream);
-#else
-    std::fputs(utf8Of(text).c_str(), stream);
-#endif
-    std::fflush(stream);
-}
 
 std::wstring listOf(const std::vector<fs::path>& folders) {
     std::wstring list;

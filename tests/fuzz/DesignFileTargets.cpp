@@ -14,7 +14,7 @@
 #include "graphics/GameGraphics.h"
 #include "support/FakeTextureManager.h"
 #include "support/TestGame.h"
-#include "world/CsvReader.h"
+#include "world/DesignFile.h"
 #include "world/GameWorld.h"
 
 namespace fuzz {

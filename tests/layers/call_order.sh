@@ -9,22 +9,22 @@ nm=${1:?usage: call_order.sh NM LAYER=LIBRARY...}
 shift
 source "$(dirname "${BASH_SOURCE[0]}")/layers.sh"
 
+# A layer may come in more than one library (LAYER=LIBRARY given again): its symbols are all of theirs.
 declare -A defined_in=()
-declare -A library_of=()
 for pair in "$@"; do
     layer=${pair%%=*}
-    library_of[$layer]=${pair#*=}
     if [[ -z ${may_include[$layer]+set} ]]; then
         echo "$layer: not one of the layers"
         exit 2
     fi
     while read -r symbol; do
-        defined_in[$symbol]+="$layer "
-    done < <("$nm" -P "${library_of[$layer]}" | awk 'NF >= 2 && $2 ~ /^[TDBRGS]$/ { print $1 }' | sort -u)
+        [[ " ${defined_in[$symbol]:-} " == *" $layer "* ]] || defined_in[$symbol]+="$layer "
+    done < <("$nm" -P "${pair#*=}" | awk 'NF >= 2 && $2 ~ /^[TDBRGS]$/ { print $1 }' | sort -u)
 done
 
 failures=0
-for layer in "${!library_of[@]}"; do
+for pair in "$@"; do
+    layer=${pair%%=*}
     while read -r symbol; do
         for owner in ${defined_in[$symbol]:-}; do
             [[ " ${may_include[$layer]} " == *" $owner "* ]] && continue
@@ -32,7 +32,7 @@ for layer in "${!library_of[@]}"; do
                  "$layer/ may call only ${may_include[$layer]}"
             failures=$((failures + 1))
         done
-    done < <("$nm" -P "${library_of[$layer]}" | awk 'NF >= 2 && $2 == "U" { print $1 }' | sort -u)
+    done < <("$nm" -P "${pair#*=}" | awk 'NF >= 2 && $2 == "U" { print $1 }' | sort -u)
 done
 
 if ((failures > 0)); then

@@ -10,12 +10,14 @@
 #include "core/DebugLog.h"
 #include "core/Game.h"
 #include "core/GameScreen.h"
+#include "core/WidePath.h"
 #include "game/play/LevelErrorReport.h"
 #include "game/play/LevelLimits.h"
+#include "game/play/LevelPlan.h"
 #include "game/play/Player.h"
 #include "game/play/WorldPictures.h"
 #include "graphics/GameGraphics.h"
-#include "world/CsvReader.h"
+#include "world/DesignFile.h"
 #include "world/GameWorld.h"
 #include "world/TiledLayer.h"
 
@@ -29,23 +31,6 @@ constexpr std::int32_t blankCode = worldPictureId(WorldPicture::Blank);
 std::wstring quoted(const std::wstring& text) {
     return L"\"" + text + L"\"";
 }
-
-// What the setup file asks for, checked before anything is built from it.
-struct LevelPlan {
-    std::int32_t worldWidth = 0;
-    std::int32_t worldHeight = 0;
-    std::int32_t backgroundColumns = 0;
-    std::int32_t backgroundRows = 0;
-    std::int32_t backgroundTileWidth = 0;
-    std::int32_t backgroundTileHeight = 0;
-    std::int32_t floorTileWidth = 0;
-    std::int32_t floorTileHeight = 0;
-
-    std::int64_t backgroundCells() const { return std::int64_t{backgroundColumns} * backgroundRows; }
-    std::int32_t floorColumns() const { return worldWidth / floorTileWidth; }
-    std::int32_t floorRows() const { return worldHeight / floorTileHeight; }
-    std::int64_t floorCells() const { return std::int64_t{floorColumns()} * floorRows(); }
-};
 
 // Checks one setup value against its range; the message names the file, the value and the range.
 bool inRange(const LevelErrorReport& reportLevelError, const std::wstring& file, const wchar_t* what,
@@ -74,7 +59,7 @@ bool readPlan(const LevelErrorReport& reportLevelError, const std::wstring& file
             L"tile width, background tile height, floor tile width, floor tile height.");
         return false;
     }
-    plan = LevelPlan{setup[0], setup[1], setup[2], setup[3], setup[4], setup[5], setup[6], setup[7]};
+    plan = levelPlanOf(setup);
     if (!inRange(reportLevelError, file, L"the world width", plan.worldWidth, 1, maxWorldWidth, L"pixels") ||
         !inRange(reportLevelError, file, L"the world height", plan.worldHeight, 1, maxWorldHeight,
                  L"pixels") ||
@@ -191,9 +176,9 @@ bool loadLevel(Game& game) {
                          L" does not exist; only level 1 can be played.");
         return false;
     }
-    const DesignFile setup = readDesignFile(world.levelFiles[0]);
-    const DesignFile backgroundFile = readDesignFile(world.levelFiles[1]);
-    const DesignFile floorFile = readDesignFile(world.levelFiles[2]);
+    const DesignFile setup = readDesignFile(pathFromWide(world.levelFiles[0]));
+    const DesignFile backgroundFile = readDesignFile(pathFromWide(world.levelFiles[1]));
+    const DesignFile floorFile = readDesignFile(pathFromWide(world.levelFiles[2]));
     const std::vector<std::int32_t>& background = backgroundFile.values;
     const std::vector<std::int32_t>& floor = floorFile.values;
 

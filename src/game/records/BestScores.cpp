@@ -4,6 +4,8 @@
 #include <charconv>
 #include <ctime>
 
+#include "core/CalendarTime.h"
+
 namespace {
 
 bool isDate(std::string_view text) {
@@ -72,14 +74,9 @@ int BestScores::enter(std::int32_t score, std::string date) {
 }
 
 std::string dateOf(long long calendarSeconds) {
-    const std::time_t time = static_cast<std::time_t>(calendarSeconds);
-    std::tm parts{};
-#ifdef _WIN32
-    if (gmtime_s(&parts, &time) != 0) return "1970-01-01";
-#else
-    if (!gmtime_r(&time, &parts)) return "1970-01-01";
-#endif
+    const std::optional<std::tm> parts = utcCalendarTime(static_cast<std::time_t>(calendarSeconds));
+    if (!parts) return "1970-01-01";
     char text[16];
-    if (std::strftime(text, sizeof text, "%Y-%m-%d", &parts) != 10) return "1970-01-01";
+    if (std::strftime(text, sizeof text, "%Y-%m-%d", &*parts) != 10) return "1970-01-01";
     return text;
 }

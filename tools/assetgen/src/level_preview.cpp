@@ -1,9 +1,11 @@
 #include "level_preview.h"
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "game/play/LevelLimits.h"
+#include "game/play/LevelPlan.h"
+#include "game/play/WorldPictures.h"
+#include "world/DesignFile.h"
 
 namespace assetgen {
 namespace {
@@ -14,62 +16,59 @@ const Canvas* find(const std::vector<Picture>& pictures, const std::string& path
     return nullptr;
 }
 
-}  // namespace
-
-std::vector<int> readDesignFile(const std::filesystem::path& path) {
-    std::vector<int> values;
-    std::ifstream file(path, std::ios::binary);
-    std::string line;
-    while (std::getline(file, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::stringstream cells(line);
-        std::string cell;
-        while (std::getline(cells, cell, ',')) values.push_back(std::atoi(cell.c_str()));
-    }
-    return values;
+// The picture's path as the catalogue names it: the game's wide names are ASCII.
+std::string narrowPath(const wchar_t* wide) {
+    std::string path;
+    for (; *wide; ++wide) path += static_cast<char>(*wide);
+    return path;
 }
+
+}  // namespace
 
 std::optional<Canvas> drawLevelPreview(const std::filesystem::path& designDir,
                                        const std::vector<Picture>& pictures) {
-    const std::vector<int> setup = readDesignFile(designDir / "Level1_Setup.csv");
-    const std::vector<int> background = readDesignFile(designDir / "Level1_Background.csv");
-    const std::vector<int> floor = readDesignFile(designDir / "Level1_Floor.csv");
-    if (setup.size() < 8 || setup[4] <= 0 || setup[5] <= 0 || setup[6] <= 0 || setup[7] <= 0)
+    const std::vector<std::int32_t> setup = readCsvFile(designDir / "Level1_Setup.csv");
+    const std::vector<std::int32_t> background = readCsvFile(designDir / "Level1_Background.csv");
+    const std::vector<std::int32_t> floor = readCsvFile(designDir / "Level1_Floor.csv");
+    if (setup.size() < levelLimits::setupValueCount) return std::nullopt;
+    const LevelPlan plan = levelPlanOf(setup);
+    if (plan.backgroundTileWidth <= 0 || plan.backgroundTileHeight <= 0 || plan.floorTileWidth <= 0 ||
+        plan.floorTileHeight <= 0)
         return std::nullopt;
-    const int columns = setup[2], rows = setup[3];
-    const int floorColumns = setup[0] / setup[6], floorRows = setup[1] / setup[7];
+    const int columns = plan.backgroundColumns, rows = plan.backgroundRows;
+    const int floorColumns = plan.floorColumns(), floorRows = plan.floorRows();
     if (static_cast<int>(background.size()) < columns * rows ||
         static_cast<int>(floor.size()) < floorColumns * floorRows)
         return std::nullopt;
 
-    const char* worldTextures[] = {"textures/world/tiles/mountanBackground.bmp",
-                                   "textures/world/tiles/iceBackground.bmp",
-                                   "textures/world/tiles/mountanBackground2.bmp",
-                                   "textures/world/tiles/iceBackground2.bmp",
-                                   "textures/world/tiles/snow.bmp",
-                                   "textures/world/tiles/ice.bmp",
-                                   "textures/world/tiles/blank.bmp",
-                                   "textures/world/particles/bigSnowBall.bmp",
-                                   "textures/world/particles/snowBall.bmp"};
-    auto texture = [&](int id) { return id >= 0 && id < 9 ? find(pictures, worldTextures[id]) : nullptr; };
+    auto texture = [&](std::int32_t id) {
+        return id >= 0 && id < static_cast<std::int32_t>(worldPicturePaths.size())
+                   ? find(pictures, narrowPath(worldPicturePaths[static_cast<std::size_t>(id)]))
+                   : nullptr;
+    };
+    auto picture = [&](WorldPicture which) { return texture(worldPictureId(which)); };
+    // The floor's codes that name a tile (snow, ice, blank); the preview draws any other as picture 0.
+    auto isFloorTile = [](std::int32_t code) {
+        return code >= worldPictureId(WorldPicture::Snow) && code <= worldPictureId(WorldPicture::Blank);
+    };
 
     Canvas screen(1024, 768, {96, 96, 96, 255});  // the game's clear colour
     for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns && c * setup[4] < 1024; ++c)
+        for (int c = 0; c < columns && c * plan.backgroundTileWidth < 1024; ++c)
             if (const Canvas* t = texture(background[r * columns + c]))
-                screen.draw(*t, c * setup[4], r * setup[5]);
+                screen.draw(*t, c * plan.backgroundTileWidth, r * plan.backgroundTileHeight);
     for (int r = 0; r < floorRows; ++r)
-        for (int c = 0; c < floorColumns && c * setup[6] < 1024; ++c) {
-            const int code = floor[r * floorColumns + c];
-            if (const Canvas* t = texture(code >= 4 && code <= 6 ? code : 0))
-                screen.draw(*t, c * setup[6], r * setup[7]);
+        for (int c = 0; c < floorColumns && c * plan.floorTileWidth < 1024; ++c) {
+            const std::int32_t code = floor[r * floorColumns + c];
+            if (const Canvas* t = texture(isFloorTile(code) ? code : 0))
+                screen.draw(*t, c * plan.floorTileWidth, r * plan.floorTileHeight);
         }
     if (const Canvas* p = find(pictures, "textures/world/sprites/zero/zero_3_0.bmp"))
         screen.draw(*p, 200, 650);
     if (const Canvas* p = find(pictures, "textures/world/sprites/zero/zero_2_2.bmp"))
         screen.draw(*p, 420, 500);
-    if (const Canvas* p = texture(7)) screen.draw(*p, 620, 586);
-    if (const Canvas* p = texture(8)) screen.draw(*p, 820, 450);
+    if (const Canvas* p = picture(WorldPicture::BigSnowball)) screen.draw(*p, 620, 586);
+    if (const Canvas* p = picture(WorldPicture::SmallSnowball)) screen.draw(*p, 820, 450);
     return screen;
 }
 

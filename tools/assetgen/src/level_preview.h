@@ -15,7 +15,4 @@ namespace assetgen {
 std::optional<Canvas> drawLevelPreview(const std::filesystem::path& designDir,
                                        const std::vector<Picture>& pictures);
 
-// A design file read as the game reads it: comma-separated, atoi per cell, line ends LF or CR LF.
-std::vector<int> readDesignFile(const std::filesystem::path& path);
-
 }  // namespace assetgen

@@ -1,10 +1,11 @@
-// The hand-written level, read the way the game reads it.
+// The hand-written level, read with the game's own reader.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <set>
 
-#include "level_preview.h"
+#include "world/DesignFile.h"
 
 namespace {
 
@@ -14,9 +15,9 @@ const std::filesystem::path kGameDesign = std::filesystem::path(ASSETGEN_GAME_DI
 class LevelDesign : public testing::Test {
 protected:
     void SetUp() override {
-        setup = assetgen::readDesignFile(kDesign / "Level1_Setup.csv");
-        background = assetgen::readDesignFile(kDesign / "Level1_Background.csv");
-        floor = assetgen::readDesignFile(kDesign / "Level1_Floor.csv");
+        setup = readCsvFile(kDesign / "Level1_Setup.csv");
+        background = readCsvFile(kDesign / "Level1_Background.csv");
+        floor = readCsvFile(kDesign / "Level1_Floor.csv");
         ASSERT_GE(setup.size(), 8u);
     }
     int worldWidth() const { return setup[0]; }
@@ -26,7 +27,7 @@ protected:
     int floorColumns() const { return setup[0] / setup[6]; }
     int floorRows() const { return setup[1] / setup[7]; }
 
-    std::vector<int> setup, background, floor;
+    std::vector<std::int32_t> setup, background, floor;
 };
 
 TEST_F(LevelDesign, SetupDescribesAWideLevelOfTheGamesTileSizes) {
@@ -79,7 +80,7 @@ TEST_F(LevelDesign, FloorLiesUnderThePlayersFeetAndIsBlankAbove) {
 TEST_F(LevelDesign, BuildCopiesTheFilesIntoTheGameFolder) {
     for (const char* name : {"Level1_Setup.csv", "Level1_Background.csv", "Level1_Floor.csv"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(assetgen::readDesignFile(kGameDesign / name), assetgen::readDesignFile(kDesign / name));
+        EXPECT_EQ(readCsvFile(kGameDesign / name), readCsvFile(kDesign / name));
     }
 }
 

@@ -8,7 +8,7 @@
 
 #include "support/LevelFixture.h"
 #include "support/WithoutRootsFileAccess.h"
-#include "world/CsvReader.h"
+#include "world/DesignFile.h"
 
 TEST(CsvReader, ReadsEveryCellAsTheDesignFilesNeed) {
     struct Case {
