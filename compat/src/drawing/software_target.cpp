@@ -33,7 +33,7 @@ void RenderTarget::repaintWindows() {
 }
 
 SoftwareTarget::SoftwareTarget(SDL_Window* window)
-    : window(window), windowId(window ? SDL_GetWindowID(window) : 0), painter(painterFor(window)) {
+    : windowId(window ? SDL_GetWindowID(window) : 0), painter(painterFor(window)) {
     if (window) presenter.emplace(window);
     liveTargets().push_back(this);
 }

@@ -37,7 +37,6 @@ private:
     explicit SoftwareTarget(SDL_Window* window);
     bool allocate(int width, int height);
 
-    SDL_Window* window;
     Uint32 windowId;
     FramePainter painter;
     std::optional<WindowPresenter> presenter;  // in a window
