@@ -18,6 +18,8 @@ public:
     // Headless: mixes the samples of the virtual time gone by since the last call, so that what is mixed
     // depends on the clock alone. A change of a voice calls it first. Window mode: nothing to do.
     virtual void catchUp() {}
+    // The device went away after it was opened (unplugged, or taken by the system): nothing is heard now.
+    virtual bool deviceGone() { return false; }
 
     AudioMixer mixer;
 };

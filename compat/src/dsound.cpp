@@ -57,6 +57,7 @@ public:
 
     HRESULT WINAPI Play(DWORD reserved, DWORD, DWORD flags) override {
         if (reserved != 0) return DSERR_INVALIDPARAM;
+        if (output->deviceGone()) return DSERR_NODRIVER;
         output->catchUp();
         output->mixer.change(*voice, [&](Voice& v) {
             v.playing = true;

@@ -74,6 +74,7 @@ std::unique_ptr<GameSound> DirectSoundGameSound::open(Game& game, HWND window) {
         return std::make_unique<GameSound>();
     };
     std::unique_ptr<DirectSoundGameSound> sound(new DirectSoundGameSound());
+    sound->game = &game;
     IDirectSound8* device = nullptr;
     const HRESULT created = DirectSoundCreate8(nullptr, &device, nullptr);
     if (FAILED(created) || !device) return silent(L"DirectSoundCreate8 failed (" + hex(created) + L")");
@@ -102,14 +103,22 @@ std::unique_ptr<GameSound> DirectSoundGameSound::open(Game& game, HWND window) {
     return sound;
 }
 
+void DirectSoundGameSound::checkPlayed(HRESULT played) {
+    if (SUCCEEDED(played) || deviceGone) return;
+    deviceGone = true;
+    game->writeToLog(L"\nSound is off: the audio device went away (" + hex(played) +
+                     L"); the game goes on silent.");
+}
+
 void DirectSoundGameSound::startEffect(SoundEffect effect) {
+    if (deviceGone) return;
     const auto e = static_cast<std::size_t>(effect);
     // The voice least recently started: a fifth jump in a row cuts the first one short.
     IDirectSoundBuffer& voice = *effects[e][nextVoice[e]];
     nextVoice[e] = (nextVoice[e] + 1) % kVoicesPerEffect;
     voice.Stop();
     voice.SetCurrentPosition(0);
-    voice.Play(0, 0, 0);
+    checkPlayed(voice.Play(0, 0, 0));
 }
 
 IDirectSoundBuffer* DirectSoundGameSound::musicBuffer(Music music) const {
@@ -127,7 +136,8 @@ IDirectSoundBuffer* DirectSoundGameSound::musicBuffer(Music music) const {
 void DirectSoundGameSound::switchMusic(Music from, Music to) {
     // A stopped buffer keeps its place, so the music goes on from there the next time.
     if (IDirectSoundBuffer* old = musicBuffer(from)) old->Stop();
-    if (IDirectSoundBuffer* next = musicBuffer(to)) next->Play(0, 0, DSBPLAY_LOOPING);
+    if (IDirectSoundBuffer* next = musicBuffer(to); next && !deviceGone)
+        checkPlayed(next->Play(0, 0, DSBPLAY_LOOPING));
 }
 
 void DirectSoundGameSound::rewindMusic(Music music) {

@@ -32,6 +32,11 @@ private:
     void startEffect(SoundEffect effect) override;
     void switchMusic(Music from, Music to) override;
     IDirectSoundBuffer* musicBuffer(Music music) const;
+    // A Play refused: the audio device went away during the game. Said once; the game goes on silent.
+    void checkPlayed(HRESULT played);
+
+    Game* game = nullptr;
+    bool deviceGone = false;
 
     ComOwner<IDirectSound8> device;
     std::array<std::array<ComOwner<IDirectSoundBuffer>, kVoicesPerEffect>, kSoundEffectCount> effects;

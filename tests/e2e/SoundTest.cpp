@@ -1,6 +1,7 @@
 // What the game sounds like, mixed headless by the virtual clock and written by the replay's audio line:
 // an effect where its pass is, the music looping without a seam, M silencing all, the same samples twice.
 #include <compat/testing.h>
+#include <compat/utf8.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -180,6 +181,28 @@ TEST(Sound, TheSameScriptGivesTheSameSamplesTwice) {
     const std::string a = readFile(out / "first.wav");
     ASSERT_GT(a.size(), 44u + 22050u);
     EXPECT_TRUE(a == readFile(out / "second.wav"));
+}
+
+}  // namespace
+
+namespace {
+
+// An audio device that goes away in play (a headset unplugged): one log line, and the game goes on, silent.
+TEST(Sound, ADeviceGoneInPlayIsSaidOnceAndTheGamePlaysOn) {
+    OutputFolder out;
+    replay::Replay run(scriptOf(kStartPlay + "50 key SPACE down\n51 key SPACE up\n70 key SPACE down\n" +
+                                "71 key SPACE up\n90 stop\n"));
+    run.logFile = compat::fromUtf8((out / "log.txt").c_str());
+    run.afterPass = [](const Game&, const replay::FrameFacts& facts) {
+        if (facts.pass == 40) compat::testing::removeAudioDevice(true);
+    };
+    EXPECT_EQ(run.run(), 0);
+    EXPECT_EQ(run.passesRun(), 90u);
+    const std::string log = readFile(out / "log.txt");
+    const std::string said = "Sound is off: the audio device went away (";
+    const std::size_t first = log.find(said);
+    EXPECT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find(said, first + 1), std::string::npos) << "said once: " << log;
 }
 
 }  // namespace

@@ -186,6 +186,9 @@ void recordDrawing(std::function<void(const RecordedPicture&)> onPicture,
 // --- Sound ---------------------------------------------------------------------------------------------
 // While set, DirectSoundCreate8 fails with DSERR_NODRIVER, as on a machine without an audio device.
 void failSoundCreation(bool fail);
+// While set, the audio device is gone, as when a headset is unplugged during play: every Play of a sound
+// buffer fails with DSERR_NODRIVER.
+void removeAudioDevice(bool removed);
 // Keeps everything the headless mixer mixes from now on; off by default, so that a long run stays flat in
 // memory. The headless mixer mixes exactly the samples of the virtual time that has gone by.
 void captureSound(bool capture);

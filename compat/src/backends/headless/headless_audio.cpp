@@ -17,6 +17,7 @@ namespace {
 
 Resettable<bool> soundCreationFails{false};
 Resettable<bool> capturing{false};
+Resettable<bool> deviceRemoved{false};
 Resettable<std::vector<std::int16_t>> captured;
 // Kept through resets: it expires with the output it points at.
 std::weak_ptr<AudioOutput> liveHeadlessOutput;
@@ -45,6 +46,8 @@ public:
         }
     }
 
+    bool deviceGone() override { return *deviceRemoved; }
+
 private:
     std::uint32_t startMillis;
     std::uint64_t mixed = 0;
@@ -69,6 +72,9 @@ namespace compat::testing {
 
 void failSoundCreation(bool fail) {
     *detail::soundCreationFails = fail;
+}
+void removeAudioDevice(bool removed) {
+    *detail::deviceRemoved = removed;
 }
 void captureSound(bool capture) {
     *detail::capturing = capture;

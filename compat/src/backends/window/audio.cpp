@@ -49,6 +49,10 @@ public:
         SDL_PauseAudioDevice(device, 0);
         return true;
     }
+    // SDL stops a device that is disconnected, and this one was started when opened.
+    bool deviceGone() override {
+        return device != 0 && SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED;
+    }
     ~SdlAudioOutput() override {
         if (device != 0) SDL_CloseAudioDevice(device);
         if (initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
