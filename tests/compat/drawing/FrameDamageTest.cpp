@@ -93,6 +93,24 @@ std::vector<Case> cases() {
         table.push_back({"the highlight taken out again", after, menu(), false, {{290, 285, 444, 70}}});
     }
     {
+        // Drawn twice, a translucent picture is darker than once: the second call is a change like any other.
+        auto twice = menu();
+        twice.insert(twice.begin() + 3, picture(7, 290, 285, 444, 70, 0x60FFFFFFu));
+        auto once = twice;
+        twice.insert(twice.begin() + 3, picture(7, 290, 285, 444, 70, 0x60FFFFFFu));
+        table.push_back(
+            {"a translucent picture drawn a second time", once, twice, false, {{290, 285, 444, 70}}});
+        table.push_back({"and back to once", twice, once, false, {{290, 285, 444, 70}}});
+        auto overClear =
+            std::vector<DrawCall>{clearTo(0xFF000000u), picture(7, 290, 285, 444, 70, 0x60FFFFFFu)};
+        auto twiceOverClear = overClear;
+        twiceOverClear.push_back(overClear.back());
+        table.push_back(
+            {"twice over the clear alone", overClear, twiceOverClear, false, {{290, 285, 444, 70}}});
+        table.push_back(
+            {"and back to once over the clear", twiceOverClear, overClear, false, {{290, 285, 444, 70}}});
+    }
+    {
         auto after = menu();
         after.pop_back();
         table.push_back({"the last picture left out", menu(), after, false, {{10, 740, 200, 20}}});

@@ -67,18 +67,18 @@ protected:
         reference.finishFrame();
     }
     SDL_Surface& screen() { return *SDL_GetWindowSurface(window); }
-    // The window as the reference frame scaled into `area` would leave it, black around.
-    SurfacePtr expectedWindow() {
+    // The window as the reference frame scaled into `at` would leave it, black around.
+    SurfacePtr expectedWindow(const SDL_Rect& at) {
         SurfacePtr expected(
             SDL_CreateRGBSurfaceWithFormat(0, windowWidth, windowHeight, 32, screen().format->format));
         SDL_FillRect(expected.get(), nullptr, 0);
-        NearestScale(frameWidth, frameHeight, area)
+        NearestScale(frameWidth, frameHeight, at)
             .copy(*reference.frame(), *expected, SDL_Rect{0, 0, frameWidth, frameHeight});
         return expected;
     }
     // The window pixels that differ from the expected ones.
-    int wrongPixels() {
-        const SurfacePtr expected = expectedWindow();
+    int wrongPixels(const SDL_Rect& at = area) {
+        const SurfacePtr expected = expectedWindow(at);
         int wrong = 0;
         for (int y = 0; y < windowHeight; ++y)
             for (int x = 0; x < windowWidth; ++x)
@@ -104,6 +104,25 @@ TEST_F(WindowPresenting, ShowsTheFrameScaledWithBlackAround) {
     EXPECT_EQ(wrongPixels(), 0);
     EXPECT_EQ(pixelAt(screen(), 10, 10), 0u);
     EXPECT_EQ(pixelAt(screen(), windowWidth - 1, windowHeight - 1), 0u);
+}
+
+// Whatever the window held before, every bar is black: on the right and at the bottom as well as on the
+// left and at the top.
+TEST_F(WindowPresenting, EveryBarIsBlackOverAWindowThatWasNot) {
+    const SDL_Rect areas[] = {
+        {0, 0, 360, 270},     // bars on the right and at the bottom
+        {140, 30, 360, 270},  // on the left and at the top
+        {70, 15, 360, 270},   // all round
+        {100, 0, 400, 300},   // on the left, the right one as wide
+    };
+    for (const SDL_Rect& at : areas) {
+        SCOPED_TRACE(::testing::Message() << at.x << "," << at.y << " " << at.w << "x" << at.h);
+        SDL_FillRect(&screen(), nullptr, magenta);
+        presenter->showWholeNext();
+        frame(0, 40);
+        presenter->present(painter, &at);
+        EXPECT_EQ(wrongPixels(at), 0);
+    }
 }
 
 TEST_F(WindowPresenting, ShowsOnlyWhatChangedUntilAskedForAllOfIt) {
