@@ -122,8 +122,11 @@ case "$line_ends" in
     fail "only $crlf_ends of the $line_feeds line ends of DebugOutput.txt are CR LF" ;;
   *) fail "unknown line ends '$line_ends'" ;;
 esac
-# Without a sound device the terminal has one line of ours, and none of the audio library's own.
-if grep -q "ALSA lib" "$WORK/game.err"; then fail "the audio library wrote to the terminal: $(cat "$WORK/game.err")"; fi
+# Without a sound device the terminal has one line of ours, and none of the audio library's own. Under Wine
+# the ALSA lines are Wine's own sound driver's, which a Windows player never sees.
+if ! $under_wine && grep -q "ALSA lib" "$WORK/game.err"; then
+  fail "the audio library wrote to the terminal: $(cat "$WORK/game.err")"
+fi
 if grep -q "Sound is off" "$log"; then
   [ "$(grep -c "sound is off" "$WORK/game.err")" -eq 1 ] ||
     fail "no sound, and the terminal does not say it once: $(cat "$WORK/game.err")"
