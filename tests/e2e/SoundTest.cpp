@@ -119,7 +119,7 @@ TEST(Sound, AJumpStartsItsSamplesAtItsPassAndNowhereElse) {
 TEST(Sound, TheMenuMusicLoopsWithoutASeam) {
     OutputFolder out;
     // The pointer off every button: nothing but the music, for more than two rounds of it.
-    const SoundRun menu("1 pointer 1000 20\n800 audio " + out / "menu.wav" + "\n");
+    const SoundRun menu("1 pointer 1000 20\n3400 audio " + out / "menu.wav" + "\n");
     const Samples mixed = wavSamples(out / "menu.wav");
     const Samples loop = soundFile("menu_music.wav");
     ASSERT_GT(mixed.size(), 2 * loop.size() + 1000);

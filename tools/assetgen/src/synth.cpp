@@ -104,4 +104,18 @@ std::vector<std::int16_t> toPcm16(const Track& track, double peak) {
     return pcm;
 }
 
+std::vector<std::int16_t> toPcm16AtLoudness(const Track& track, double rmsDbfs, double ceilingDbfs) {
+    double loudest = 0;
+    double squares = 0;
+    for (double s : track.samples) {
+        loudest = std::max(loudest, std::abs(s));
+        squares += s * s;
+    }
+    if (loudest == 0) return toPcm16(track, 0);
+    const double rms = std::sqrt(squares / static_cast<double>(track.samples.size()));
+    const double wantedRms = std::pow(10.0, rmsDbfs / 20);
+    const double ceiling = std::pow(10.0, ceilingDbfs / 20);
+    return toPcm16(track, std::min(ceiling, loudest * wantedRms / rms));
+}
+
 }  // namespace assetgen

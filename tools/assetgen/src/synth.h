@@ -69,5 +69,8 @@ void addSequence(Track& track, double beatsPerMinute, const std::vector<Note>& n
 
 // Scales the track so that its loudest sample reaches `peak` (0..1) and rounds it to 16 bits.
 std::vector<std::int16_t> toPcm16(const Track& track, double peak);
+// Scales the track to a loudness, its RMS over the whole track in dBFS, or lower where its loudest sample
+// would pass `ceilingDbfs`, and rounds it to 16 bits.
+std::vector<std::int16_t> toPcm16AtLoudness(const Track& track, double rmsDbfs, double ceilingDbfs);
 
 }  // namespace assetgen

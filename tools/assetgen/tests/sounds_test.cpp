@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -58,10 +61,11 @@ TEST(Sounds, EveryFileIsPcmWithinFullScaleAndAudible) {
         int peak = 0;
         for (int s : samples) peak = std::max(peak, std::abs(s));
         EXPECT_LT(peak, kMinusOneDbfs);
-        // Effects above -9 dBFS, the music between -20 and -9 dBFS: quiet enough under them, still heard.
-        EXPECT_GT(peak, sound.music ? 3276 : 11626);
+        // Every sound peaks above -20 dBFS, still heard; the music at -9 dBFS at most, so that an effect over
+        // it stays under the mixer's soft limit.
+        EXPECT_GT(peak, 3276);
         if (sound.music) {
-            EXPECT_LT(peak, 11626);  // under -9 dBFS
+            EXPECT_LE(peak, 11627);
         }
     }
 }
@@ -77,6 +81,37 @@ TEST(Sounds, EffectsStartAtOnceAndEndInSilence) {
         EXPECT_LT(loud - samples.begin(), 221);  // within 10 ms
         EXPECT_LT(std::abs(samples.back()), 64);
     }
+}
+
+// The mix as players know it: the sounds of play (jump, strike, knock, game over) about equally loud and
+// clearly above the music, the menus' click and highlight under them (the click is not the loudest sound),
+// the two pieces of music alike. Loudness is the RMS over the whole file, in dBFS. And the music loops
+// last at least 45 s each.
+TEST(Sounds, TheMixIsBalancedAndTheLoopsAreLong) {
+    std::map<std::string, double> rms;
+    for (const SoundFile& sound : kSounds) {
+        const std::vector<int> samples = readMonoPcm16(std::filesystem::path(ASSETGEN_GAME_DIR) / sound.path);
+        ASSERT_FALSE(samples.empty()) << sound.path;
+        double squares = 0;
+        for (int s : samples) squares += double(s) * s;
+        rms[sound.path] = 20 * std::log10(std::sqrt(squares / samples.size()) / 32768);
+        std::printf("%s: %.1f dBFS RMS, %.2f s\n", sound.path.c_str(), rms[sound.path],
+                    samples.size() / 22050.0);
+        if (sound.music) {
+            EXPECT_GE(samples.size(), 45u * 22050u) << sound.path;
+        }
+    }
+    const double play[] = {rms["sounds/jump.wav"], rms["sounds/strike.wav"], rms["sounds/knock.wav"],
+                           rms["sounds/game_over.wav"]};
+    const double quietestPlay = *std::min_element(std::begin(play), std::end(play));
+    const double loudestPlay = *std::max_element(std::begin(play), std::end(play));
+    const double loudestMusic = std::max(rms["sounds/menu_music.wav"], rms["sounds/play_music.wav"]);
+    EXPECT_LE(loudestPlay - quietestPlay, 2.0) << "the sounds of play alike";
+    EXPECT_GE(quietestPlay - loudestMusic, 3.0) << "the sounds of play above the music";
+    EXPECT_LE(quietestPlay - loudestMusic, 9.0) << "and the music still heard under them";
+    EXPECT_LE(std::abs(rms["sounds/menu_music.wav"] - rms["sounds/play_music.wav"]), 1.5);
+    EXPECT_LE(rms["sounds/activate.wav"], quietestPlay - 3) << "the click under the sounds of play";
+    EXPECT_LT(rms["sounds/highlight.wav"], rms["sounds/activate.wav"]);
 }
 
 // Played in a loop, the step from the last sample to the first is no larger than the steps inside.
