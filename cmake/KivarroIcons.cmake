@@ -4,6 +4,15 @@
 # waits for them). Without the picture generator the table is empty and the window simply has no icon.
 if(KIVARRO_DRAWS_PICTURES)
   set_source_files_properties("${KIVARRO_ICON_TABLE}" PROPERTIES GENERATED TRUE)
+elseif(KIVARRO_ARM64)
+  # The ARM64 build's icons are drawn by its host build.
+  add_custom_command(
+    OUTPUT "${KIVARRO_ICON_TABLE}"
+    COMMAND "${CMAKE_COMMAND}" "-DICON_DIR=${KIVARRO_HOST_ICON_DIR}" "-DOUTPUT=${KIVARRO_ICON_TABLE}"
+            -P "${CMAKE_CURRENT_LIST_DIR}/EmbedIcons.cmake"
+    DEPENDS kivarro_host "${KIVARRO_HOST_ICON_DIR}/icon107.ico" "${KIVARRO_HOST_ICON_DIR}/icon108.ico"
+            "${CMAKE_CURRENT_LIST_DIR}/EmbedIcons.cmake"
+    VERBATIM)
 elseif(NOT EXISTS "${KIVARRO_ICON_TABLE}")
   execute_process(COMMAND "${CMAKE_COMMAND}" "-DICON_DIR=${KIVARRO_GENERATED_DIR}/icons"
                           "-DOUTPUT=${KIVARRO_ICON_TABLE}" -P "${CMAKE_CURRENT_LIST_DIR}/EmbedIcons.cmake")

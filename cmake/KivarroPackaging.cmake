@@ -29,6 +29,13 @@ The package also holds kivarro-replay, which plays the game without a display
 against a script of timed input and writes frames and state dumps.")
   # The monospace face the game asks fontconfig for, and the X core fonts SDL's message boxes draw with.
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+  if(KIVARRO_ARM64)
+    # For arm64 whatever this machine is. dpkg-shlibdeps would look the libraries up among this machine's
+    # installed packages, which are not arm64: the dependencies come from the sysroot's packages instead.
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "${KIVARRO_ARM64_DEB_DEPENDS}, fonts-dejavu-core")
+  endif()
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xfonts-base")
   # What Debian asks of a package and CPack does not do itself: compressed manual pages, a changelog.
   set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/KivarroDebianFiles.cmake")

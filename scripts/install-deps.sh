@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs, on Debian and by package name, what building and running the game needs ("game", the default)
 # or that and the browser build ("web"), or all of that and everything the tests, benchmarks, the Windows
-# cross build and the browser test need ("test").
+# and ARM64 cross builds and the browser test need ("test"). The ARM64 build's own libraries are not
+# installed: cmake/arm64-sysroot.sh unpacks Debian's arm64 packages into its build folder.
 # Skips apt entirely when everything is already there, so repeated runs are quick.
 set -euo pipefail
 
@@ -13,6 +14,7 @@ test_packages=(
   git
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 python3
+  g++-aarch64-linux-gnu qemu-user
   xvfb openbox xdotool x11-apps x11-utils imagemagick xterm
   desktop-file-utils appstream lintian dpkg-dev
   clang libclang-rt-14-dev

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then configures, builds and runs every test: the Windows build under Wine, the
-# browser build in Chromium, the warnings-as-errors build, the address/undefined-behaviour sanitizer build
-# and the fuzzers.
+# ARM64 build under qemu-aarch64, the browser build in Chromium, the warnings-as-errors build, the
+# address/undefined-behaviour sanitizer build and the fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
@@ -14,6 +14,11 @@ if [ -f build/cross/tests/wine/frames.figure ]; then
   echo "The Windows frames against the Linux ones:"
   cat build/cross/tests/wine/frames.figure
 fi
+# The ARM64 build, cross-compiled against Debian's arm64 packages unpacked into its build folder: its unit and
+# in-process suites under qemu-aarch64, every replay script against the host build's bytes, and its .deb.
+cmake --preset arm64
+cmake --build --preset arm64 -j "$(nproc)"
+ctest --preset arm64
 # The browser build, played in Chromium against the headless replay's frames. Its SDL2, SDL2_ttf and freetype
 # are built once and then kept in the user's cache folder.
 cmake --preset web

@@ -30,7 +30,7 @@ void appendEscaped(std::string& out, char32_t c) {
             break;
     }
     if (c < 0x20) {
-        char escape[8];
+        char escape[16];  // room for any unsigned, which GCC's range check cannot rule out on aarch64
         std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
         out += escape;
         return;

@@ -30,9 +30,11 @@ if [ "$(id -u)" -eq 0 ]; then
   chown -R 65534:65534 "$work" "$state"
   as_player=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 fi
+# A package for another processor runs through the emulator the build names.
+read -r -a runner <<<"${KIVARRO_DEB_RUNNER:-}"
 play() {
   (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work" XDG_STATE_HOME="$state" \
-    ASAN_OPTIONS=detect_leaks=0 "${as_player[@]}" timeout 120 "$@")
+    ASAN_OPTIONS=detect_leaks=0 "${as_player[@]}" timeout 120 "${runner[@]}" "$@")
 }
 
 version=$(dpkg-deb -f "$deb" Version)

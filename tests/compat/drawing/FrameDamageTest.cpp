@@ -157,9 +157,17 @@ bool sameAreas(std::vector<SDL_Rect> a, std::vector<SDL_Rect> b) {
 
 std::string shown(const std::vector<SDL_Rect>& areas) {
     std::string text;
-    for (const SDL_Rect& area : areas)
-        text += "{" + std::to_string(area.x) + "," + std::to_string(area.y) + " " + std::to_string(area.w) +
-                "x" + std::to_string(area.h) + "} ";
+    // Appended piece by piece: GCC 12 at -O3 warns of an overlapping copy in "{" + std::to_string(...) (a
+    // false alarm).
+    for (const SDL_Rect& area : areas) {
+        const char* separators[] = {"{", ",", " ", "x"};
+        const int values[] = {area.x, area.y, area.w, area.h};
+        for (int i = 0; i < 4; ++i) {
+            text += separators[i];
+            text += std::to_string(values[i]);
+        }
+        text += "} ";
+    }
     return text;
 }
 
