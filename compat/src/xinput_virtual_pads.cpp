@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "game_controllers.h"
 #include "state_reset.h"
@@ -54,6 +55,26 @@ void releaseEverything(SDL_Joystick* joystick) {
     for (int axis = 0; axis < SDL_CONTROLLER_AXIS_MAX; ++axis) SDL_JoystickSetVirtualAxis(joystick, axis, 0);
 }
 
+// The pad's buttons and axes read in SDL's own order, which they are numbered in. Without a mapping of its
+// own SDL gives a joystick the platform's default: in the browser the standard gamepad layout, whose d-pad
+// starts one button later (the pad's up would be read as the right stick, its down as up).
+void mapInSdlsOrder(int device) {
+    static_assert(SDL_CONTROLLER_BUTTON_BACK == 4 && SDL_CONTROLLER_BUTTON_START == 6 &&
+                  SDL_CONTROLLER_BUTTON_DPAD_UP == 11 && SDL_CONTROLLER_BUTTON_DPAD_RIGHT == 14 &&
+                  SDL_CONTROLLER_AXIS_TRIGGERRIGHT == 5);
+    // Mappings are matched on the GUID without its name checksum (bytes 2 and 3).
+    SDL_JoystickGUID id = SDL_JoystickGetDeviceGUID(device);
+    id.data[2] = id.data[3] = 0;
+    char guid[33];
+    SDL_JoystickGetGUIDString(id, guid, sizeof guid);
+    const std::string mapping =
+        std::string(guid) +
+        ",Kivarro test pad,a:b0,b:b1,x:b2,y:b3,back:b4,guide:b5,start:b6,leftstick:b7,"
+        "rightstick:b8,leftshoulder:b9,rightshoulder:b10,dpup:b11,dpdown:b12,dpleft:b13,"
+        "dpright:b14,leftx:a0,lefty:a1,rightx:a2,righty:a3,lefttrigger:a4,righttrigger:a5,";
+    SDL_GameControllerAddMapping(mapping.c_str());
+}
+
 // After the controller slots that may hold them open.
 detail::ResetHook padsReset{detail::ResetRound::Held, [] {
                                 for (VirtualPad& pad : pads) detach(pad);
@@ -87,6 +108,7 @@ bool connectPad(int pad) {
         desc.name = "Kivarro test pad";
         const int device = SDL_JoystickAttachVirtualEx(&desc);
         if (device < 0) return false;
+        mapInSdlsOrder(device);
         virtualPad->joystick = SDL_JoystickOpen(device);
         if (!virtualPad->joystick) {
             SDL_JoystickDetachVirtual(device);
