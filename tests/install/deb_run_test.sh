@@ -62,7 +62,7 @@ if [ "$(id -u)" -eq 0 ]; then
   rootHome=$top/root-home
   mkdir -p "$rootHome"
   asRoot() { (cd "$rootHome" && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_STATE_HOME -u XDG_DATA_HOME \
-    -u XDG_CONFIG_HOME HOME="$rootHome" ASAN_OPTIONS=detect_leaks=0 timeout 120 "$@"); }
+    -u XDG_CONFIG_HOME HOME="$rootHome" ASAN_OPTIONS=detect_leaks=0 timeout 120 "${runner[@]}" "$@"); }
   help=$(asRoot "$root/usr/games/kivarro" --help 2>&1) || fail "kivarro --help as root: exit code $?: $help"
   grep -qF "$rootHome/.local/state/kivarro/DebugOutput.txt" <<<"$help" ||
     { echo "$help"; fail "as root the log does not go under ~/.local/state"; }

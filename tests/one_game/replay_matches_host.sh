@@ -5,6 +5,9 @@
 # Usage: replay_matches_host.sh SCRIPT WORK HOST_REPLAY HOST_GAME NAME GAME COMMAND...
 #   NAME names the other build, GAME is its game folder and COMMAND runs its kivarro-replay (through an
 #   emulator or node); a COMMAND that exits 77 (its tool missing) makes the test SKIP.
+#   KIVARRO_DUMPS_MATCH, where set, is a command HOST.json OTHER.json that accepts two state dumps that differ
+#   only as that build is meant to differ (the browser's Options screen); every other file stays byte for
+#   byte.
 set -uo pipefail
 script=$1 work=$2 host_replay=$3 host_game=$4 name=$5 game=$6
 shift 6
@@ -43,6 +46,9 @@ differ=0
 for file in $host_files; do
   if cmp -s "$work/host/$file" "$work/$name/$file"; then
     echo "same: $file ($(stat -c %s "$work/host/$file") bytes)"
+  elif [[ $file == *.json && -n ${KIVARRO_DUMPS_MATCH:-} ]] &&
+    $KIVARRO_DUMPS_MATCH "$work/host/$file" "$work/$name/$file"; then
+    echo "same but as the $name build is meant to differ: $file"
   else
     echo "DIFFERENT: $file"
     differ=1
