@@ -83,6 +83,41 @@ TEST(KeptRecords, AStrikeKeySetInTheSettingsFilePlaysAndJNoLonger) {
     }
 }
 
+// With a pause key of one's own in the settings, Escape, the pad's Start and a focus loss still open the
+// in-game menu in play, beside the player's key: no setting takes every way to pause away.
+TEST(KeptRecords, WithAPauseKeyOfOnesOwnEveryWayStillPauses) {
+    OutputFolder folder;
+    const std::string settings = folder / "settings.ini";
+    std::ofstream(settings) << "pause = P\n";
+    const struct {
+        const char* way;
+        const char* lines;
+    } ways[] = {
+        {"Escape", "20 key ESCAPE down\n21 key ESCAPE up\n"},
+        {"the pad's Start", "20 pad START down\n21 pad START up\n"},
+        {"a focus loss", "20 focus lost\n"},
+        {"P", "20 key P down\n21 key P up\n"},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        replay::Replay run(scriptOf(std::string("1 pad connect\n1 pointer 500 330\n2 button left down\n"
+                                                "3 button left up\n4 pointer 1000 20\n") +
+                                    w.lines + "24 stop\n"));
+        run.settingsFile = settings;
+        GameState before = Exiting, after = Exiting;
+        run.afterPass = [&](const Game& game, const replay::FrameFacts& facts) {
+            if (facts.pass == 19) before = game.currentState;
+            if (facts.pass == 22) after = game.currentState;
+        };
+        ASSERT_EQ(run.run(), 0);
+        for (const std::string& problem : run.problems()) ADD_FAILURE() << problem;
+        EXPECT_EQ(run.game()->records->settings.keys.keysOf(KeyAction::Pause),
+                  (std::vector<std::uint8_t>{0x1B, 'P'}));
+        EXPECT_EQ(before, Playing);
+        EXPECT_EQ(after, PausedMenu);
+    }
+}
+
 TEST(KeptRecords, AHitShowsPlus100RisingAndFadingForHalfASecond) {
     replay::Replay run(scriptOf(strikingGame('J')));
     bool seen = false;
