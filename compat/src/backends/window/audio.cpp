@@ -1,11 +1,11 @@
 // The mixer's stream to SDL's audio device, which pulls it from its own thread.
 #include <SDL.h>
-#include <dlfcn.h>
 
 #include <cstdint>
 #include <memory>
 
 #include "audio_output.h"
+#include "backends/window/quiet_audio_library.h"
 #include "backends/window/window_backend.h"
 
 namespace compat::detail {
@@ -15,25 +15,10 @@ namespace {
 // block being mixed and the one queued before it.
 constexpr Uint16 kDeviceBlockSamples = 256;
 
-// ALSA's own error handler writes eight "ALSA lib ..." lines to the terminal on a machine without a sound
-// card while SDL looks for a device; the game says in one line of its own that it plays silent. The library
-// SDL loads is the one loaded here (a library is loaded once per process), so a silent handler set now holds
-// for SDL's calls. Where ALSA is not installed there is nothing to quiet.
-void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
-
-void quietAlsa() {
-    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
-    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
-    if (!alsa) return;
-    auto setHandler = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"));
-    if (setHandler) setHandler(&ignoreAlsaError);
-    // Kept loaded: the handler lives in it, and SDL uses the same copy.
-}
-
 class SdlAudioOutput final : public AudioOutput {
 public:
     bool start() {
-        quietAlsa();
+        quietAudioLibrary();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         initialised = true;
         SDL_AudioSpec wanted{};
