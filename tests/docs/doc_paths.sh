@@ -6,7 +6,7 @@
 #     (`frame_damage.cpp`) must be the end of some file's path;
 #   - a link (`[text](docs/building.md#presets)`) must reach a file, and its anchor one of that file's headings.
 # Braces are expanded (`ButtonCommands.{h,cpp}`); a path with a placeholder in capitals (`build/PRESET/game`,
-# `corpus/TARGET/`), a wildcard, or under build/, /, ~ is left alone.
+# `corpus/TARGET/`), a wildcard, or under build/, /, ~, ./ or ../ (where a command runs) is left alone.
 # Usage: doc_paths.sh ROOT    Exit 0 when all is found, 1 naming each that is not.
 set -u
 root=${1:?usage: doc_paths.sh ROOT}
@@ -24,7 +24,7 @@ check_path() {  # check_path DOC TOKEN
     local doc=$1 path=$2
     path=${path%/}
     case "$path" in
-        '' | /* | '~'* | build/* | build | http* | *'*'* | *'$'* | *'%'* | *'<'*) return ;;
+        '' | /* | '~'* | ./* | ../* | build/* | build | http* | *'*'* | *'$'* | *'%'* | *'<'*) return ;;
     esac
     grep -qE '(^|/)[A-Z][A-Z_]+(/|$)' <<<"$path" && return
     local first=${path%%/*}

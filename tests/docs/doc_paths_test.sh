@@ -28,7 +28,7 @@ cat >"$tree"/README.md <<'DOC'
 See `src/game/Menu.{h,cpp}`, `src/game/`, `LICENSE` and [the build](docs/building.md#the-presets);
 the sound is `backends/window/audio.cpp` and
 `audio.cpp`. Placeholders and outputs are not the tree's: `build/PRESET/game`, `build/ci/x`,
-`tests/fuzz/corpus/TARGET/`, `textures/`, `~/.cache/x`, `/usr/games`, `*.bmp`.
+`tests/fuzz/corpus/TARGET/`, `textures/`, `~/.cache/x`, `/usr/games`, `*.bmp`, `./game_1.0.deb`.
 
     bash src/game/Menu.cpp --help
 
