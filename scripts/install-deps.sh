@@ -13,7 +13,7 @@ game_packages=(
 test_packages=(
   git
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 python3
+  g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 python3 nsis
   g++-aarch64-linux-gnu qemu-user
   xvfb openbox xdotool x11-apps x11-utils imagemagick xterm
   desktop-file-utils appstream lintian dpkg-dev
