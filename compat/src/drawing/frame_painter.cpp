@@ -56,6 +56,7 @@ bool FramePainter::allocate(int width, int height) {
     shownCalls.clear();
     drawnAsCalled = false;
     shownElsewhere = false;
+    backdrop.release();
     return true;
 }
 
@@ -246,28 +247,61 @@ void FramePainter::finishFrame(bool paintedElsewhere) {
     if (paintedElsewhere) shownElsewhere = true;
 }
 
-const std::vector<SDL_Rect>& FramePainter::clearGaps(const std::vector<DrawCall>& frameCalls,
-                                                     std::vector<DrawCall>::const_iterator clear) {
+const std::vector<SDL_Rect>& FramePainter::clearGaps(std::vector<DrawCall>::const_iterator clear,
+                                                     std::vector<DrawCall>::const_iterator end) {
     clearedTo = clear->color;
     cover.reset();
-    for (auto at = clear + 1; at != frameCalls.end(); ++at) {
+    for (auto at = clear + 1; at != end; ++at) {
         if (copiesOpaque(*at)) cover.add(at->visible);
     }
     return cover.uncovered(canvas->w, canvas->h);
 }
 
+bool FramePainter::blendsOverWholeFrame(const DrawCall& call) {
+    if (call.kind != DrawCall::Kind::Picture || call.untouchedSinceClear) return false;
+    const SDL_Rect whole{0, 0, canvas->w, canvas->h};
+    if (!SDL_RectEquals(&call.visible, &whole)) return false;
+    const PaintWay::Kind kind = wayOf(call, false).kind;
+    return kind == PaintWay::Kind::Blend || kind == PaintWay::Kind::BlitModulated;
+}
+
+void FramePainter::paintFromClear(std::vector<DrawCall>::const_iterator clear,
+                                  std::vector<DrawCall>::const_iterator end) {
+    const SDL_Rect whole{0, 0, canvas->w, canvas->h};
+    auto backdropEnd = clear;
+    for (auto at = clear + 1; at != end; ++at)
+        if (blendsOverWholeFrame(*at)) backdropEnd = at + 1;
+    auto rest = clear + 1;
+    if (backdropEnd == clear) {
+        backdrop.release();
+        for (const SDL_Rect& gap : clearGaps(clear, end)) SDL_FillRect(canvas.get(), &gap, clearedTo);
+    } else if (backdrop.holds(clear, backdropEnd, canvas->w, canvas->h)) {
+        clearedTo = clear->color;
+        backdrop.copyInto(*canvas);
+        rest = backdropEnd;
+    } else if (backdrop.repeats(clear, backdropEnd)) {
+        // Painted from its own calls alone, so that the copy holds the same whatever follows it: the clear
+        // is left out only under its own opaque copies.
+        for (const SDL_Rect& gap : clearGaps(clear, backdropEnd)) SDL_FillRect(canvas.get(), &gap, clearedTo);
+        for (; rest != backdropEnd; ++rest) paintCall(*rest, whole, rest->untouchedSinceClear);
+        backdrop.keepPixels(*canvas);
+    } else {
+        backdrop.remember(clear, backdropEnd);
+        for (const SDL_Rect& gap : clearGaps(clear, end)) SDL_FillRect(canvas.get(), &gap, clearedTo);
+    }
+    for (; rest != end; ++rest) paintCall(*rest, whole, rest->untouchedSinceClear);
+}
+
 void FramePainter::paintAll(const std::vector<DrawCall>& frameCalls) {
     const SDL_Rect whole{0, 0, canvas->w, canvas->h};
-    auto first = lastClear(frameCalls);
-    const bool cleared = first != frameCalls.end();
+    const auto clear = lastClear(frameCalls);
+    const bool cleared = clear != frameCalls.end();
     beforeWriting(cleared);
     if (cleared) {
-        for (const SDL_Rect& gap : clearGaps(frameCalls, first)) SDL_FillRect(canvas.get(), &gap, clearedTo);
-        ++first;
-    } else {
-        first = frameCalls.begin();
+        paintFromClear(clear, frameCalls.end());
+        return;
     }
-    for (auto at = first; at != frameCalls.end(); ++at) paintCall(*at, whole, at->untouchedSinceClear);
+    for (const DrawCall& call : frameCalls) paintCall(call, whole, call.untouchedSinceClear);
 }
 
 void FramePainter::restoreShownFrame() {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "drawing/faded_backdrop.h"
 #include "drawing/frame_cover.h"
 #include "drawing/frame_damage.h"
 #include "drawing/frame_pixels.h"
@@ -73,10 +74,11 @@ public:
     void shown() { showingDrawnBuffer = true; }
 
     // For painting the calls elsewhere: how a call is painted, and where the frame's clear (`clear`, of the
-    // whole of it) shows, where no opaque copy after it covers the frame; its colour becomes clearColor.
+    // whole of it) shows, where no opaque copy after it and before `end` covers the frame; its colour
+    // becomes clearColor.
     PaintWay wayOf(const DrawCall& call, bool untouchedSinceClear);
-    const std::vector<SDL_Rect>& clearGaps(const std::vector<DrawCall>& frameCalls,
-                                           std::vector<DrawCall>::const_iterator clear);
+    const std::vector<SDL_Rect>& clearGaps(std::vector<DrawCall>::const_iterator clear,
+                                           std::vector<DrawCall>::const_iterator end);
     std::uint32_t clearColor() const { return clearedTo; }
 
 private:
@@ -99,6 +101,12 @@ private:
     void restoreShownFrame();
     // A picture call that writes every pixel of its visible part opaque, the frame's clear being clearedTo.
     bool copiesOpaque(const DrawCall& call);
+    // A picture call blended over the whole of the frame painted before it.
+    bool blendsOverWholeFrame(const DrawCall& call);
+    // The calls [clear + 1, end) into the frame; those up to the last that blends over the whole frame are
+    // copied from the backdrop kept when they are the same as the frame's before.
+    void paintFromClear(std::vector<DrawCall>::const_iterator clear,
+                        std::vector<DrawCall>::const_iterator end);
 
     std::function<bool()> keepsShownFrame;
     std::shared_ptr<FramePixels> buffers[2];
@@ -106,6 +114,7 @@ private:
     SurfacePtr canvas;  // over buffers[drawing]; one surface, so SDL keeps each picture's blit mapping
     bool showingDrawnBuffer = false;
     FrameCover cover;
+    FadedBackdrop backdrop;
 
     std::vector<DrawCall> calls;
     std::vector<DrawCall> shownCalls;

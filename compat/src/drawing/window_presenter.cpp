@@ -115,7 +115,7 @@ bool WindowPresenter::drawIntoWindow(FramePainter& painter, SDL_Surface& screen)
     if (!into.ready()) return false;
     // Where each call lands in the window, and how it is drawn.
     placedCalls.clear();
-    for (const SDL_Rect& gap : painter.clearGaps(calls, first))
+    for (const SDL_Rect& gap : painter.clearGaps(first, calls.end()))
         placedCalls.push_back(PlacedCall{nullptr, {}, into.windowPart(gap)});
     for (auto at = first + 1; at != calls.end(); ++at) {
         PlacedCall placed{&*at, {}, into.windowPart(at->visible)};

@@ -134,6 +134,55 @@ TEST_F(FramePainting, KeptCallsPaintTheFrameThatPaintingEachCallGives) {
     EXPECT_EQ(pixelAt(*kept.frame(), 39, 30), 0xFF0000FFu);
 }
 
+// A paused game under a faded picture of the whole frame: from the third frame alike on, the frame starts
+// from what the first ones painted up to the faded picture, which must hold whatever is drawn after it.
+TEST_F(FramePainting, AFrameFadedOverTheSameDrawingPaintsAsEachCall) {
+    const auto paused = [&](int tileY) {
+        clear(0xFF102030u);
+        draw(*tile, 20, 20);
+        draw(*ball, 100, 60);
+        draw(*background, 0, 0, 0xC8FFFFFFu);
+        if (tileY >= 0) draw(*tile, 50, tileY);  // an opaque button, where the clear would be left out
+        draw(*glow, 30, 200);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> frame;
+    } frames[] = {
+        {"first", [&] { paused(40); }},
+        {"second, alike", [&] { paused(40); }},
+        {"third, alike", [&] { paused(40); }},
+        {"the button moved", [&] { paused(120); }},
+        {"no button", [&] { paused(-1); }},
+        {"what is under the fade moved",
+         [&] {
+             clear(0xFF102030u);
+             draw(*tile, 21, 20);
+             draw(*background, 0, 0, 0xC8FFFFFFu);
+         }},
+        {"the fade over another clear",
+         [&] {
+             clear(0xFF405060u);
+             draw(*tile, 21, 20);
+             draw(*background, 0, 0, 0xC8FFFFFFu);
+         }},
+        {"alike again", [&] { paused(40); }},
+        {"and again", [&] { paused(40); }},
+        {"and again, the button moved", [&] { paused(80); }},
+        {"not faded",
+         [&] {
+             clear(0xFF102030u);
+             draw(*tile, 20, 20);
+         }},
+        {"faded again", [&] { paused(40); }},
+    };
+    for (const auto& frame : frames) {
+        frame.frame();
+        present();
+        EXPECT_EQ(pixelsOf(kept), pixelsOf(asCalled)) << frame.name;
+    }
+}
+
 TEST_F(FramePainting, APictureGoingIsPaintedBeforeItGoes) {
     clear(0xFF102030u);
     {
