@@ -177,7 +177,7 @@ Canvas drawOptionsScreen(TextRenderer& text) {
     drawTitle(picture, text, "Options", 64, 600, 18);
     drawPanel(picture, 232, 120, 760, 620, 215);
     TextStyle hint = bodyStyle(18, palette::kTextIce);
-    text.draw(picture, "Enter or click: change a line, then press the new key.  Escape: back", hint, 612, 706,
+    text.draw(picture, "Enter or click: change a line.  Left, Right: a volume.  Escape: back", hint, 612, 706,
               Align::Centre);
     return picture;
 }
