@@ -59,6 +59,16 @@ std::shared_ptr<RenderTarget> RenderTarget::forWindow(SDL_Window* window, int wi
     return target;
 }
 
+void RenderTarget::pictureGone(const DevicePicture& picture) {
+    SoftwareTarget::pictureGoingEverywhere(picture);
+    SdlRendererTarget::pictureGoingEverywhere(picture);
+}
+
+void RenderTarget::repaintWindows() {
+    WindowPresenter::repaintAll();
+    SdlRendererTarget::repaintAll();
+}
+
 std::shared_ptr<RenderTarget> RenderTarget::inMemory(int width, int height) {
     return SoftwareTarget::create(nullptr, width, height);
 }

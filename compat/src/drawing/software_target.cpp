@@ -24,12 +24,8 @@ FramePainter painterFor(SDL_Window* window) {
 
 }  // namespace
 
-void RenderTarget::pictureGone(const DevicePicture& picture) {
+void SoftwareTarget::pictureGoingEverywhere(const DevicePicture& picture) {
     for (SoftwareTarget* target : liveTargets()) target->pictureGoing(picture);
-}
-
-void RenderTarget::repaintWindows() {
-    WindowPresenter::repaintAll();
 }
 
 SoftwareTarget::SoftwareTarget(SDL_Window* window)

@@ -30,8 +30,9 @@ public:
     // (`holdsShownFrame`).
     const SDL_Surface* frame() const { return painter.frame(); }
     bool holdsShownFrame() const { return painter.holdsShownFrame(); }
-    // A picture about to be destroyed: what was and is to be drawn with it is drawn now.
+    // A picture about to be destroyed: what was and is to be drawn with it is drawn now, by every target.
     void pictureGoing(const DevicePicture& picture) { painter.pictureGoing(picture); }
+    static void pictureGoingEverywhere(const DevicePicture& picture);
 
 private:
     explicit SoftwareTarget(SDL_Window* window);
