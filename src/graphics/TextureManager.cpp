@@ -19,8 +19,3 @@ std::int32_t TextureManager::registerTexturePath(const std::wstring& path) {
 std::vector<std::wstring> TextureManager::takeUnreadablePaths() {
     return std::exchange(unreadablePaths, {});
 }
-
-std::int32_t TextureManager::loadTextureOnce(const std::wstring& path) {
-    const std::int32_t existing = getTextureId(path);
-    return existing >= 0 ? existing : loadTexture(path);
-}

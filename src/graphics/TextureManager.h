@@ -22,9 +22,6 @@ public:
     std::int32_t getTextureId(const std::wstring& path) const;
     // Registers a path once; a path already registered keeps its id.
     std::int32_t registerTexturePath(const std::wstring& path);
-    // The id of a path registered already, without reading its picture again; else loadTexture's answer.
-    // A level built anew reuses the pictures of the one before.
-    std::int32_t loadTextureOnce(const std::wstring& path);
 
     const std::vector<std::wstring>& getTexturePaths() const { return texturePaths; }
 

@@ -17,6 +17,8 @@
 #include "app/KivarroStartUp.h"
 #include "core/EventHandlers.h"
 #include "core/Game.h"
+#include "graphics/GameGraphics.h"
+#include "platform/DirectXTextureManager.h"
 
 namespace {
 
@@ -135,6 +137,42 @@ TEST_F(DamagedGameFolder, UnreadablePlayerAndGameOverPicturesAreNamedWhenTheLeve
     }
     game->runPass();
     EXPECT_EQ(game->currentState, Playing);
+}
+
+// Picture files changed between two games, as a person editing the game's pictures changes them: the new
+// game reads them again, so a picture of another size shows at its new size, and one that can no longer be
+// read is said in the log and leaves the level unbuilt, as at the first game.
+TEST_F(DamagedGameFolder, ANewGameReadsTheLevelsPicturesAgain) {
+    auto game = startKivarro(nullptr, SW_SHOWDEFAULT);
+    ASSERT_TRUE(game);
+    game->buttonHandler->handleCommand(*game, L"Start");
+    ASSERT_EQ(game->currentState, Playing);
+    for (int pass = 0; pass < 3; ++pass) game->runPass();
+    auto& world = dynamic_cast<DirectXTextureManager&>(game->graphics->worldTextureManager());
+    const auto widthOf = [&](std::int32_t id) {
+        D3DSURFACE_DESC desc{};
+        IDirect3DTexture9* texture = world.getTexture(id);
+        if (!texture || FAILED(texture->GetLevelDesc(0, &desc))) return UINT{0};
+        return desc.Width;
+    };
+    const std::int32_t snow = world.getTextureId(L"textures/world/tiles/snow.bmp");
+    ASSERT_EQ(widthOf(snow), 64u);
+
+    fs::copy_file(folder / "textures/world/tiles/iceBackground.bmp", folder / "textures/world/tiles/snow.bmp",
+                  fs::copy_options::overwrite_existing);
+    game->startNewGame();
+    EXPECT_EQ(game->currentState, Playing);
+    EXPECT_EQ(world.getTextureId(L"textures/world/tiles/snow.bmp"), snow) << "the same id";
+    EXPECT_EQ(widthOf(snow), 128u) << "the picture as the file is now";
+
+    const char* frame = "textures/world/sprites/zero/zero_0_3.bmp";
+    overwrite(frame, "BM not a picture any more");
+    game->startNewGame();
+    const std::string text = log();
+    const std::string said = std::string("\nThe picture \"") + frame + "\" cannot be read";
+    EXPECT_NE(text.find(said), std::string::npos) << text;
+    EXPECT_EQ(text.find(said, text.find(said) + 1), std::string::npos) << "said once";
+    for (int pass = 0; pass < 3; ++pass) game->runPass();
 }
 
 // No device, or a sound file missing or damaged: no box, one log line naming what failed, and silence.

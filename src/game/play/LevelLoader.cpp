@@ -151,7 +151,8 @@ bool loadLevel(Game& game) {
     guiTextures.takeUnreadablePaths();
     std::array<std::int32_t, worldPicturePaths.size()> ids{};
     for (std::size_t i = 0; i < worldPicturePaths.size(); ++i) {
-        ids[i] = worldTextures.loadTextureOnce(copyWideText(worldPicturePaths[i]));
+        // Read again at every level build, keeping its id: a picture file changed since the last game shows.
+        ids[i] = worldTextures.loadTexture(copyWideText(worldPicturePaths[i]));
         if (ids[i] != static_cast<std::int32_t>(i)) {
             // Every later picture would get another id than the design files and the snowballs expect.
             reportLevelError(L"The level picture " + quoted(worldPicturePaths[i]) +
@@ -163,7 +164,7 @@ bool loadLevel(Game& game) {
     const std::int32_t snowId = ids[snowCode];
     const std::int32_t iceId = ids[iceCode];
     const std::int32_t blankId = ids[blankCode];
-    guiTextures.loadTextureOnce(copyWideText(L"textures/gui/overlays/Game_Over.bmp"));
+    guiTextures.loadTexture(copyWideText(L"textures/gui/overlays/Game_Over.bmp"));
     logUnreadablePictures(*game.debugLog, guiTextures);
 
     if (world.levelFiles.size() < 3) {

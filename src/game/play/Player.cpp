@@ -61,7 +61,7 @@ void createPlayer(Game& game) {
     std::vector<std::int32_t> ids;
     for (const std::wstring& picture : pictures) {
         ids.push_back(
-            textures.loadTextureOnce(copyWideText(L"textures/world/sprites/zero/" + picture + L".bmp")));
+            textures.loadTexture(copyWideText(L"textures/world/sprites/zero/" + picture + L".bmp")));
         type->addTexture(ids.back());
     }
     auto idOf = [&](const wchar_t* picture) {

@@ -169,7 +169,8 @@ TEST_F(LevelLoading, AWidthThatIsNoMultipleOfTheFloorTileLeavesAStrip) {
     EXPECT_EQ(layerAt(*t->game.world, 1).columns, 14);
 }
 
-// The pictures of the first game are used again: a new game reads none of them.
+// A new game reads the level's pictures again (a picture file changed since shows) under the same ids: the
+// same world, and no path registered twice.
 TEST_F(LevelLoading, ASecondNewGameBuildsAnIdenticalWorld) {
     auto snapshot = [this] {
         std::vector<std::int32_t> ids;
@@ -189,8 +190,8 @@ TEST_F(LevelLoading, ASecondNewGameBuildsAnIdenticalWorld) {
     t->game.startNewGame();
     EXPECT_EQ(snapshot(), first);
     EXPECT_EQ(t->graphics->worldTextures().getTexturePaths(), paths);
-    EXPECT_EQ(t->graphics->worldTextures().loadCalls.size(), worldLoads);
-    EXPECT_EQ(t->graphics->guiTextures().loadCalls.size(), guiLoads);
+    EXPECT_EQ(t->graphics->worldTextures().loadCalls.size(), 2 * worldLoads);
+    EXPECT_EQ(t->graphics->guiTextures().loadCalls.size(), guiLoads + 1) << "the game-over picture";
     EXPECT_EQ(t->game.world->spriteManager.sprites.size(), 51u);
 }
 
