@@ -376,8 +376,11 @@ TEST_F(HeadlessFrames, PictureIsReadWhenDrawnAndAgainAfterAWhileUndrawn) {
     EXPECT_EQ(at(0, 0), headless::argb(200, 0, 0));
     headless::writeBmp(scratch.path() / "changing.bmp", 8, 8,
                        [](int, int) { return headless::argb(0, 0, 200); });
-    frame(true);
-    EXPECT_EQ(at(0, 0), headless::argb(200, 0, 0)) << "held while it is drawn";
+    // Drawn every frame, it is decoded once and held, for far longer than a picture is kept undrawn.
+    for (int drawn = 0; drawn < 200; ++drawn) {
+        frame(true);
+        ASSERT_EQ(at(0, 0), headless::argb(200, 0, 0)) << "read again while drawn, frame " << drawn;
+    }
     for (int undrawn = 0; undrawn < 200; ++undrawn) frame(false);
     frame(true);
     EXPECT_EQ(at(0, 0), headless::argb(0, 0, 200)) << "read again after a while undrawn";
@@ -389,6 +392,44 @@ TEST_F(HeadlessFrames, PictureIsReadWhenDrawnAndAgainAfterAWhileUndrawn) {
     EXPECT_EQ(at(20, 0), headless::argb(0, 200, 0));
     D3DSURFACE_DESC desc{};
     ASSERT_EQ(changing->GetLevelDesc(0, &desc), D3D_OK);
+    EXPECT_EQ(desc.Width, 8u);
+}
+
+// A picture given back after a while undrawn is read again as its file now is: a see-through picture whose
+// see-through part moved shows its new part (its run-length copy and opaque runs made again, not those of
+// the pixels given back); a file of another size than the texture's is drawn as missing.
+TEST_F(HeadlessFrames, APictureGivenBackIsReadAgainAsItsFileNowIs) {
+    const std::uint32_t grey = headless::argb(96, 96, 96);
+    const std::uint32_t keyColour = headless::argb(96, 128, 224), red = headless::argb(200, 0, 0),
+                        green = headless::argb(0, 200, 0);
+    IDirect3DTexture9* seeThrough =
+        picture("see-through.bmp", 8, 8, [&](int x, int) { return x < 4 ? keyColour : red; });
+    IDirect3DTexture9* resized = picture("resized.bmp", 8, 8, [&](int, int) { return red; });
+    const auto frame = [&](bool drawBoth) {
+        clear(grey);
+        if (drawBoth) {
+            draw(seeThrough, 0, 0);
+            draw(resized, 20, 0);
+        }
+        present();
+    };
+    frame(true);
+    ASSERT_EQ(at(0, 0), grey);
+    ASSERT_EQ(at(5, 0), red);
+    ASSERT_EQ(at(20, 0), red);
+
+    for (int undrawn = 0; undrawn < 200; ++undrawn) frame(false);  // both given back
+    headless::writeBmp(scratch.path() / "see-through.bmp", 8, 8,
+                       [&](int x, int) { return x < 4 ? green : keyColour; });
+    headless::writeBmp(scratch.path() / "resized.bmp", 16, 16, [&](int, int) { return green; });
+    frame(true);
+    EXPECT_EQ(at(0, 0), green);
+    EXPECT_EQ(at(3, 7), green);
+    EXPECT_EQ(at(5, 0), grey) << "the see-through part is where the file has it now";
+    EXPECT_EQ(at(20, 0), grey) << "a picture of another size is drawn as missing";
+    EXPECT_EQ(at(30, 0), grey);
+    D3DSURFACE_DESC desc{};
+    ASSERT_EQ(resized->GetLevelDesc(0, &desc), D3D_OK);
     EXPECT_EQ(desc.Width, 8u);
 }
 
