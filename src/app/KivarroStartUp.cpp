@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ConsoleText.h"
 #include "app/RecordedRun.h"
 #include "app/StartUp.h"
 #include "core/CopyWideText.h"
@@ -29,7 +30,7 @@ constexpr bool canStartInFullScreen = true;
 // Without a window, a device or a font the main loop would run blind; the player is told why instead. The log
 // names what failed on a line of its own, the first line when nothing came before it.
 void reportStartUpFailure(Game& game, const std::wstring& text, const std::wstring& logLine) {
-    std::fprintf(stderr, "Kivarro: %ls\n", text.c_str());
+    printText(stderr, L"Kivarro: " + text + L"\n");
     game.writeToLog((game.debugLog->isEmpty() ? L"" : L"\n") + logLine);
     MessageBoxW(nullptr, text.c_str(), L"Kivarro cannot start", MB_OK | MB_ICONERROR);
 }
@@ -43,7 +44,7 @@ void reportUnreadableMenuPictures(Game& game) {
         (unreadable.size() == 1 ? L" picture of the menus cannot be read: \""
                                 : L" pictures of the menus cannot be read, the first \"") +
         unreadable.front() + L"\". The game goes on without them.";
-    std::fprintf(stderr, "Kivarro: %ls\n", text.c_str());
+    printText(stderr, L"Kivarro: " + text + L"\n");
     MessageBoxW(nullptr, text.c_str(), L"Kivarro: pictures are missing", MB_OK | MB_ICONWARNING);
 }
 
