@@ -164,11 +164,13 @@ TEST_F(D3dxOverDevice, PicturesDrawPixelForPixelWithTheColourKeyTransparentAndTh
     EXPECT_EQ(at(all, 51, 21), 0x606060u);
 }
 
-TEST_F(D3dxOverDevice, DamagedOrMissingPicturesAreRefusedBeforeAnyTextureIsMade) {
+TEST_F(D3dxOverDevice, DamagedMissingOrOversizedPicturesAreRefusedBeforeAnyTextureIsMade) {
     const std::vector<std::vector<std::uint32_t>> rows(8, std::vector<std::uint32_t>(8, 0x112233));
     const std::wstring truncated = writeBmp("truncated.bmp", rows, 54 + 24 * 4);
     const std::wstring missing = L"no-such-picture.bmp";
-    for (const std::wstring& file : {truncated, missing}) {
+    // Sound in every byte, but one pixel wider than any picture may be.
+    const std::wstring oversized = writeBmp("oversized.bmp", {std::vector<std::uint32_t>(16385, 0x112233)});
+    for (const std::wstring& file : {truncated, missing, oversized}) {
         D3DXIMAGE_INFO info{};
         EXPECT_HRESULT_FAILED(D3DXGetImageInfoFromFileW(file.c_str(), &info));
         IDirect3DTexture9* texture = reinterpret_cast<IDirect3DTexture9*>(1);
