@@ -1,6 +1,7 @@
 // D3DX picture files: image information, and textures with a colour key made from them.
 #include <d3dx9.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -41,9 +42,36 @@ void describe(int width, int height, D3DFORMAT fileFormat, D3DXIMAGE_INFO& info)
     info.ImageFileFormat = D3DXIFF_BMP;
 }
 
-bool isFileSize(UINT asked, int fromFile) {
-    return asked == 0 || asked == D3DX_DEFAULT_NONPOW2 || asked == D3DX_FROM_FILE ||
-           asked == static_cast<UINT>(fromFile);
+UINT nextPowerOfTwo(UINT value) {
+    UINT power = 1;
+    while (power < value) power <<= 1;
+    return power;
+}
+
+// The texture's side: the picture's own for 0, D3DX_DEFAULT_NONPOW2 and D3DX_FROM_FILE, rounded up to a power
+// of two for D3DX_DEFAULT, as the Linux build makes it; any other the size asked.
+UINT textureSide(UINT asked, int fromFile) {
+    const auto side = static_cast<UINT>(fromFile);
+    if (asked == 0 || asked == D3DX_DEFAULT_NONPOW2 || asked == D3DX_FROM_FILE) return side;
+    if (asked == D3DX_DEFAULT) return nextPowerOfTwo(side);
+    return asked;
+}
+
+// The picture at another size, each pixel taken from the nearest one: every picture of the game is drawn at
+// its own size, so no filter is worth its cost here.
+void scaleNearest(DecodedPicture& picture, UINT width, UINT height) {
+    if (static_cast<UINT>(picture.width) == width && static_cast<UINT>(picture.height) == height) return;
+    std::vector<std::uint32_t> scaled(std::size_t(width) * std::size_t(height));
+    for (UINT y = 0; y < height; ++y) {
+        const std::size_t fromY = std::size_t(y) * std::size_t(picture.height) / height;
+        for (UINT x = 0; x < width; ++x) {
+            const std::size_t fromX = std::size_t(x) * std::size_t(picture.width) / width;
+            scaled[std::size_t(y) * width + x] = picture.argb[fromY * std::size_t(picture.width) + fromX];
+        }
+    }
+    picture.argb = std::move(scaled);
+    picture.width = static_cast<int>(width);
+    picture.height = static_cast<int>(height);
 }
 
 // Pixels of exactly the key colour become transparent black.
@@ -106,20 +134,26 @@ HRESULT WINAPI D3DXCreateTextureFromFileExW(IDirect3DDevice9* device, const WCHA
     if (!device || !file) return D3DERR_INVALIDCALL;
     const std::optional<BmpLayout> layout = readLayoutOfFile(file);
     if (!layout) return D3DXERR_INVALIDDATA;
-    // Textures are made at the picture's own size with one level, which is what the game asks for; a scaled
-    // picture or a mip chain this D3DX does not make.
-    if (!isFileSize(width, layout->width) || !isFileSize(height, layout->height)) return D3DERR_NOTAVAILABLE;
+    const UINT textureWidth = textureSide(width, layout->width);
+    const UINT textureHeight = textureSide(height, layout->height);
+    // No texture is made larger than a picture may be.
+    if (textureWidth > UINT(compat::detail::maxBmpSide) || textureHeight > UINT(compat::detail::maxBmpSide))
+        return D3DERR_INVALIDCALL;
+    // One level is what the game asks for; a mip chain this D3DX does not make.
     if (mipLevels != 1 && mipLevels != D3DX_FROM_FILE) return D3DERR_NOTAVAILABLE;
     if (format != D3DFMT_UNKNOWN && format != D3DFMT_A8R8G8B8 && format != D3DFMT_X8R8G8B8)
         return D3DERR_NOTAVAILABLE;
 
     // Past the budget the picture is refused as a damaged one would be, before its pixels are decoded.
-    std::optional<PictureBudgetShare> share =
-        PictureBudgetShare::take(std::uint64_t(layout->width) * std::uint64_t(layout->height));
+    // The size asked for may be larger than the picture's.
+    std::optional<PictureBudgetShare> share = PictureBudgetShare::take(
+        std::max(std::uint64_t{textureWidth} * textureHeight, std::uint64_t(layout->width) * layout->height));
     if (!share) return D3DXERR_INVALIDDATA;
     std::optional<DecodedPicture> picture = loadPicture(file);
     if (!picture) return D3DXERR_INVALIDDATA;
+    if (info) describe(picture->width, picture->height, picture->fileFormat, *info);
     if (colorKey != 0) applyColorKey(*picture, colorKey);
+    scaleNearest(*picture, textureWidth, textureHeight);
     if (format == D3DFMT_UNKNOWN)
         format = colorKey != 0 || picture->hasAlpha ? D3DFMT_A8R8G8B8 : D3DFMT_X8R8G8B8;
 
@@ -132,7 +166,6 @@ HRESULT WINAPI D3DXCreateTextureFromFileExW(IDirect3DDevice9* device, const WCHA
     const HRESULT kept = made->SetPrivateData(budgetShareKey, held, sizeof(IUnknown*), D3DSPD_IUNKNOWN);
     held->Release();
     if (FAILED(kept)) return kept;
-    if (info) describe(picture->width, picture->height, picture->fileFormat, *info);
     *texture = made.detach();
     return D3D_OK;
 }

@@ -181,6 +181,28 @@ TEST_F(D3dxOverDevice, DamagedMissingOrOversizedPicturesAreRefusedBeforeAnyTextu
     }
 }
 
+TEST_F(D3dxOverDevice, TextureSizesFollowWhatIsAskedAsInTheLinuxBuild) {
+    const std::wstring file =
+        writeBmp("three.bmp", {{0x112233, 0x445566, 0x778899}, {0x112233, 0x445566, 0x778899}});
+    struct Case {
+        UINT askedWidth, askedHeight, width, height;
+    };
+    for (const Case& c : {Case{3, 2, 3, 2}, Case{D3DX_DEFAULT_NONPOW2, D3DX_FROM_FILE, 3, 2},
+                          Case{D3DX_DEFAULT, D3DX_DEFAULT, 4, 2}, Case{6, 4, 6, 4}}) {
+        Released<IDirect3DTexture9> texture;
+        D3DXIMAGE_INFO info{};
+        ASSERT_HRESULT_SUCCEEDED(D3DXCreateTextureFromFileExW(
+            device.object, file.c_str(), c.askedWidth, c.askedHeight, 1, 0, D3DFMT_UNKNOWN, D3DPOOL_MANAGED,
+            D3DX_DEFAULT, D3DX_DEFAULT, 0, &info, nullptr, &texture.object));
+        D3DSURFACE_DESC level{};
+        ASSERT_HRESULT_SUCCEEDED(texture->GetLevelDesc(0, &level));
+        EXPECT_EQ(level.Width, c.width) << c.askedWidth;
+        EXPECT_EQ(level.Height, c.height) << c.askedHeight;
+        EXPECT_EQ(info.Width, 3u) << "the picture's own size";
+        EXPECT_EQ(info.Height, 2u);
+    }
+}
+
 // Ink: a pixel of the frame that is not the clear colour.
 int inkIn(const std::vector<std::uint32_t>& all, int left, int top, int right, int bottom) {
     int ink = 0;
