@@ -8,6 +8,7 @@ set(KIVARRO_HOST_GAME_DIR "${KIVARRO_HOST_DIR}/game")
 set(KIVARRO_HOST_ICON_DIR "${KIVARRO_HOST_DIR}/generated/icons")
 set(KIVARRO_HOST_REPLAY "${KIVARRO_HOST_GAME_DIR}/kivarro-replay")
 set(KIVARRO_HOST_KEY_LINE "${KIVARRO_HOST_DIR}/tools/kivarro-key-line")
+set(KIVARRO_HOST_DRAW_RECORD "${KIVARRO_HOST_DIR}/bench/kivarro-draw-record")
 
 ExternalProject_Add(kivarro_host
   SOURCE_DIR "${CMAKE_SOURCE_DIR}"
@@ -15,12 +16,12 @@ ExternalProject_Add(kivarro_host
   CMAKE_GENERATOR "${CMAKE_GENERATOR}"
   CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DKIVARRO_BUILD_TESTS=OFF "-DKIVARRO_WERROR=${KIVARRO_WERROR}"
   BUILD_COMMAND "${CMAKE_COMMAND}" --build "${KIVARRO_HOST_DIR}" --target kivarro_assets kivarro-replay
-                kivarro-key-line
+                kivarro-key-line kivarro-draw-record
   INSTALL_COMMAND ""
   # Its own build decides what is out of date.
   BUILD_ALWAYS ON
   BUILD_BYPRODUCTS "${KIVARRO_HOST_ICON_DIR}/icon107.ico" "${KIVARRO_HOST_ICON_DIR}/icon108.ico"
                    "${KIVARRO_HOST_GAME_DIR}/BlankCursor.cur" "${KIVARRO_HOST_REPLAY}"
-                   "${KIVARRO_HOST_KEY_LINE}"
+                   "${KIVARRO_HOST_KEY_LINE}" "${KIVARRO_HOST_DRAW_RECORD}"
   STEP_TARGETS build
   USES_TERMINAL_BUILD ON)
