@@ -10,34 +10,11 @@
 #include "d3d9_device.h"
 #include "d3d9_texture.h"
 #include "picture_bmp.h"
+#include "picture_file/texture_description.h"
 #include "wide_text.h"
 
 namespace compat::detail {
 namespace {
-
-constexpr UINT sizeFromFile = static_cast<UINT>(-3);  // D3DX_FROM_FILE
-
-void describe(int width, int height, D3DFORMAT fileFormat, D3DXIMAGE_INFO& info) {
-    info.Width = static_cast<UINT>(width);
-    info.Height = static_cast<UINT>(height);
-    info.Depth = 1;
-    info.MipLevels = 1;
-    info.Format = fileFormat;
-    info.ResourceType = D3DRTYPE_TEXTURE;
-    info.ImageFileFormat = D3DXIFF_BMP;
-}
-
-UINT nextPowerOfTwo(UINT value) {
-    UINT power = 1;
-    while (power < value) power <<= 1;
-    return power;
-}
-
-UINT textureSize(UINT asked, UINT fromFile) {
-    if (asked == 0 || asked == D3DX_DEFAULT_NONPOW2 || asked == sizeFromFile) return fromFile;
-    if (asked == D3DX_DEFAULT) return nextPowerOfTwo(fromFile);
-    return asked;
-}
 
 // Pixels of exactly the key colour become transparent black, as D3DX does. SDL's own colour key would keep
 // the colour and only clear the alpha, which shows as a coloured fringe wherever the picture is filtered.
@@ -87,7 +64,7 @@ HRESULT WINAPI D3DXGetImageInfoFromFileW(LPCWSTR srcFile, D3DXIMAGE_INFO* srcInf
     // The header alone: the size of a picture costs no decoding.
     const std::optional<BmpLayout> layout = readBmpLayoutOfFile(srcFile);
     if (!layout) return D3DXERR_INVALIDDATA;
-    describe(layout->width, layout->height, layout->fileFormat, *srcInfo);
+    describePictureFile(layout->width, layout->height, layout->fileFormat, *srcInfo);
     return D3D_OK;
 }
 
@@ -101,13 +78,13 @@ HRESULT WINAPI D3DXCreateTextureFromFileExW(LPDIRECT3DDEVICE9 device, LPCWSTR sr
     // Uncompressed 24-bit pictures at their own size (every picture of the game) are decoded when drawn.
     if (const std::optional<BmpLayout> layout = readBmpLayoutOfFile(srcFile);
         layout && layout->bitCount == 24 && layout->compression == 0 &&
-        textureSize(width, static_cast<UINT>(layout->width)) == static_cast<UINT>(layout->width) &&
-        textureSize(height, static_cast<UINT>(layout->height)) == static_cast<UINT>(layout->height)) {
+        textureSide(width, static_cast<UINT>(layout->width)) == static_cast<UINT>(layout->width) &&
+        textureSide(height, static_cast<UINT>(layout->height)) == static_cast<UINT>(layout->height)) {
         // Past the budget the picture is refused as a damaged one would be.
         std::optional<PictureBudgetShare> share =
             PictureBudgetShare::take(static_cast<std::uint64_t>(layout->width) * layout->height);
         if (!share) return D3DXERR_INVALIDDATA;
-        if (srcInfo) describe(layout->width, layout->height, layout->fileFormat, *srcInfo);
+        if (srcInfo) describePictureFile(layout->width, layout->height, layout->fileFormat, *srcInfo);
         if (format == D3DFMT_UNKNOWN) format = colorKey != 0 ? D3DFMT_A8R8G8B8 : D3DFMT_X8R8G8B8;
         Texture* created = Texture::create(*static_cast<Device*>(device), layout->width, layout->height,
                                            decodedWhenDrawn(srcFile, colorKey), format, pool);
@@ -122,15 +99,15 @@ HRESULT WINAPI D3DXCreateTextureFromFileExW(LPDIRECT3DDEVICE9 device, LPCWSTR sr
     // may be larger still.
     const std::optional<BmpLayout> layout = readBmpLayoutOfFile(srcFile);
     if (!layout) return D3DXERR_INVALIDDATA;
-    const UINT textureWidth = textureSize(width, static_cast<UINT>(layout->width));
-    const UINT textureHeight = textureSize(height, static_cast<UINT>(layout->height));
+    const UINT textureWidth = textureSide(width, static_cast<UINT>(layout->width));
+    const UINT textureHeight = textureSide(height, static_cast<UINT>(layout->height));
     std::optional<PictureBudgetShare> share = PictureBudgetShare::take(
         std::max<std::uint64_t>(std::uint64_t{textureWidth} * textureHeight,
                                 static_cast<std::uint64_t>(layout->width) * layout->height));
     if (!share) return D3DXERR_INVALIDDATA;
     Picture picture = loadBmpPicture(srcFile);
     if (!picture.pixels) return D3DXERR_INVALIDDATA;
-    if (srcInfo) describe(picture.pixels->w, picture.pixels->h, picture.fileFormat, *srcInfo);
+    if (srcInfo) describePictureFile(picture.pixels->w, picture.pixels->h, picture.fileFormat, *srcInfo);
 
     if (colorKey != 0) applyColorKey(*picture.pixels, colorKey);
     SurfacePtr pixels = scaled(std::move(picture.pixels), textureWidth, textureHeight);

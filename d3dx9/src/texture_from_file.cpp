@@ -11,9 +11,12 @@
 #include "com_object.h"
 #include "picture_file.h"
 #include "picture_file/picture_budget.h"
+#include "picture_file/texture_description.h"
 
 using compat::detail::BmpLayout;
+using compat::detail::describePictureFile;
 using compat::detail::PictureBudgetShare;
+using compat::detail::textureSide;
 
 namespace {
 
@@ -30,32 +33,6 @@ public:
 private:
     PictureBudgetShare share;
 };
-
-void describe(int width, int height, D3DFORMAT fileFormat, D3DXIMAGE_INFO& info) {
-    info = D3DXIMAGE_INFO{};
-    info.Width = static_cast<UINT>(width);
-    info.Height = static_cast<UINT>(height);
-    info.Depth = 1;
-    info.MipLevels = 1;
-    info.Format = fileFormat;
-    info.ResourceType = D3DRTYPE_TEXTURE;
-    info.ImageFileFormat = D3DXIFF_BMP;
-}
-
-UINT nextPowerOfTwo(UINT value) {
-    UINT power = 1;
-    while (power < value) power <<= 1;
-    return power;
-}
-
-// The texture's side: the picture's own for 0, D3DX_DEFAULT_NONPOW2 and D3DX_FROM_FILE, rounded up to a power
-// of two for D3DX_DEFAULT, as the Linux build makes it; any other the size asked.
-UINT textureSide(UINT asked, int fromFile) {
-    const auto side = static_cast<UINT>(fromFile);
-    if (asked == 0 || asked == D3DX_DEFAULT_NONPOW2 || asked == D3DX_FROM_FILE) return side;
-    if (asked == D3DX_DEFAULT) return nextPowerOfTwo(side);
-    return asked;
-}
 
 // The picture at another size, each pixel taken from the nearest one: every picture of the game is drawn at
 // its own size, so no filter is worth its cost here.
@@ -120,7 +97,7 @@ HRESULT WINAPI D3DXGetImageInfoFromFileW(const WCHAR* file, D3DXIMAGE_INFO* info
     // The header alone: the size of a picture costs no decoding.
     const std::optional<BmpLayout> layout = readLayoutOfFile(file);
     if (!layout) return D3DXERR_INVALIDDATA;
-    describe(layout->width, layout->height, layout->fileFormat, *info);
+    describePictureFile(layout->width, layout->height, layout->fileFormat, *info);
     return D3D_OK;
 }
 
@@ -134,8 +111,8 @@ HRESULT WINAPI D3DXCreateTextureFromFileExW(IDirect3DDevice9* device, const WCHA
     if (!device || !file) return D3DERR_INVALIDCALL;
     const std::optional<BmpLayout> layout = readLayoutOfFile(file);
     if (!layout) return D3DXERR_INVALIDDATA;
-    const UINT textureWidth = textureSide(width, layout->width);
-    const UINT textureHeight = textureSide(height, layout->height);
+    const UINT textureWidth = textureSide(width, static_cast<UINT>(layout->width));
+    const UINT textureHeight = textureSide(height, static_cast<UINT>(layout->height));
     // No texture is made larger than a picture may be.
     if (textureWidth > UINT(compat::detail::maxBmpSide) || textureHeight > UINT(compat::detail::maxBmpSide))
         return D3DERR_INVALIDCALL;
@@ -151,7 +128,7 @@ HRESULT WINAPI D3DXCreateTextureFromFileExW(IDirect3DDevice9* device, const WCHA
     if (!share) return D3DXERR_INVALIDDATA;
     std::optional<DecodedPicture> picture = loadPicture(file);
     if (!picture) return D3DXERR_INVALIDDATA;
-    if (info) describe(picture->width, picture->height, picture->fileFormat, *info);
+    if (info) describePictureFile(picture->width, picture->height, picture->fileFormat, *info);
     if (colorKey != 0) applyColorKey(*picture, colorKey);
     scaleNearest(*picture, textureWidth, textureHeight);
     if (format == D3DFMT_UNKNOWN)
