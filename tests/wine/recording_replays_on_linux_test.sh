@@ -21,7 +21,9 @@ mkdir -p "$saved"
 player_files=$(find "${WINEPREFIX:?}/drive_c/users" -type d -path '*/AppData/Roaming/Kivarro' 2>/dev/null | head -1)
 from_files=()
 for kind in scores settings; do
-  file=$(find "${player_files:-/nonexistent}" -maxdepth 1 -iname "$kind*" -type f 2>/dev/null | head -1)
+  # The table or settings file itself, not the lock file beside it or a file set aside.
+  file=$(find "${player_files:-/nonexistent}" -maxdepth 1 -iname "$kind*" ! -iname '*.lock' \
+    ! -iname '*.damaged-*' ! -iname '*.new-*' -type f 2>/dev/null | head -1)
   if [ -n "$file" ]; then
     cp "$file" "$saved/$kind"
     from_files+=("--$kind" "$saved/$kind")
