@@ -8,9 +8,13 @@
 #include <compat/testing.h>
 #include <dsound.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <random>
+#include <thread>
 #include <vector>
 
 #include "audio_mixer.h"
@@ -63,7 +67,10 @@ WAVEFORMATEX mono() {
     return f;
 }
 
-// From Play to the callback that has mixed a 64-sample effect, plus the block queued ahead of it.
+// From Play to the callback that has mixed a 64-sample effect, plus the block queued ahead of it. A pass
+// plays its effects at no fixed moment of the audio block: each Play comes after a wait drawn at random over
+// two blocks (seeded, so runs draw the same waits), and the median and the longest delay are counted beside
+// the mean.
 void EffectDelayOnTheDevice(benchmark::State& state) {
     compat::setHostMode(compat::HostMode::Window);
     if (!std::getenv("SDL_AUDIODRIVER")) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -80,8 +87,11 @@ void EffectDelayOnTheDevice(benchmark::State& state) {
     IDirectSoundBuffer* effect = nullptr;
     device->CreateSoundBuffer(&desc, &effect, nullptr);
     const double queuedMillis = 1000.0 * kBlock / AudioMixer::kRate;
+    std::mt19937 random(1);
+    std::uniform_int_distribution<int> waitMicros(0, static_cast<int>(2000.0 * queuedMillis));
+    std::vector<double> delays;
     for (auto _ : state) {
-        SDL_Delay(7);  // somewhere inside a block, as a pass would be
+        std::this_thread::sleep_for(std::chrono::microseconds(waitMicros(random)));
         const Uint64 start = SDL_GetPerformanceCounter();
         effect->Play(0, 0, 0);
         DWORD status = DSBSTATUS_PLAYING;
@@ -89,6 +99,12 @@ void EffectDelayOnTheDevice(benchmark::State& state) {
         const double mixedMillis =
             1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - start) / SDL_GetPerformanceFrequency();
         state.SetIterationTime((mixedMillis + queuedMillis) / 1000.0);
+        delays.push_back(mixedMillis + queuedMillis);
+    }
+    if (!delays.empty()) {
+        std::sort(delays.begin(), delays.end());
+        state.counters["median_ms"] = delays[delays.size() / 2];
+        state.counters["longest_ms"] = delays.back();
     }
     effect->Release();
     device->Release();

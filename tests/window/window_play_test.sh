@@ -40,16 +40,23 @@ move_and_resize 130 90 900 560 || fail "the window could not be resized to 900x5
 xdotool windowactivate --sync "$WINDOW" >/dev/null 2>&1
 sleep 0.5
 
-# A process's share of one core over 10 s, from its CPU time in /proc: printed for the benchmark figures,
-# never checked, as the machine may be busy.
+# A process's share of one core over 10 s: printed for the benchmark figures, never checked, as the machine
+# may be busy. Read from the scheduler's nanosecond count of each thread's time on a core
+# (/proc/PID/task/*/schedstat), not from /proc/PID/stat's 10 ms ticks, of which a share of 0.3 % is three;
+# the time is measured on the wall clock between the readings. Threads that both start and end between the
+# readings are not counted; the game's threads live as long as it does.
+cpu_ns() {  # PID
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { if (NR) printf "%.0f\n", sum; else exit 1 }'
+}
 cpu_share() {  # WHAT [PID [SECONDS]]
-  local before after ticks pid=${2:-$GAME_PID} seconds=${3:-10}
-  ticks=$(getconf CLK_TCK)
-  before=$(awk '{ print $14 + $15 }' "/proc/$pid/stat" 2>/dev/null) || return 0
+  local before after start end pid=${2:-$GAME_PID} seconds=${3:-10}
+  before=$(cpu_ns "$pid") || return 0
+  start=$(date +%s%N)
   sleep "$seconds"
-  after=$(awk '{ print $14 + $15 }' "/proc/$pid/stat" 2>/dev/null) || return 0
-  awk -v a="$before" -v b="$after" -v t="$ticks" -v s="$seconds" -v what="$1" \
-    'BEGIN { printf "CPU share %s: %.1f %% of a core over %d s\n", what, 100 * (b - a) / t / s, s }'
+  after=$(cpu_ns "$pid") || return 0
+  end=$(date +%s%N)
+  awk -v a="$before" -v b="$after" -v s="$start" -v e="$end" -v what="$1" \
+    'BEGIN { printf "CPU share %s: %.2f %% of a core over %.1f s\n", what, 100 * (b - a) / (e - s), (e - s) / 1e9 }'
 }
 cpu_share "on the main menu"
 
