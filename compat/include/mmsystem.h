@@ -39,7 +39,6 @@ typedef MMIOINFO* LPMMIOINFO;
 #define MMIO_READ 0x00000000
 #define MMIO_DENYWRITE 0x00000020
 #define MMIO_ALLOCBUF 0x00010000
-#define MMIO_FINDCHUNK 0x0010
 #define MMIO_FINDRIFF 0x0020
 
 typedef struct _MMCKINFO {
@@ -67,4 +66,5 @@ HMMIO WINAPI mmioOpenW(LPWSTR pszFileName, LPMMIOINFO pmmioinfo, DWORD fdwOpen);
 MMRESULT WINAPI mmioClose(HMMIO hmmio, UINT fuClose);
 LONG WINAPI mmioRead(HMMIO hmmio, HPSTR pch, LONG cch);
 MMRESULT WINAPI mmioDescend(HMMIO hmmio, LPMMCKINFO pmmcki, const MMCKINFO* pmmckiParent, UINT fuDescend);
-MMRESULT WINAPI mmioAscend(HMMIO hmmio, LPMMCKINFO pmmcki, UINT fuAscend);
+// lOrigin: SEEK_SET or SEEK_CUR of <stdio.h>. The new position, or -1.
+LONG WINAPI mmioSeek(HMMIO hmmio, LONG lOffset, int iOrigin);

@@ -1,7 +1,9 @@
 // The multimedia file functions that read RIFF files, over SDL_RWops: open for reading, read, descend into
-// and ascend out of chunks, close.
+// chunks, seek, close.
 #include <SDL.h>
 #include <mmsystem.h>
+
+#include <cstdio>
 
 #include "file_bytes.h"
 #include "wide_text.h"
@@ -79,7 +81,6 @@ LONG WINAPI mmioRead(HMMIO hmmio, HPSTR pch, LONG cch) {
 
 MMRESULT WINAPI mmioDescend(HMMIO hmmio, LPMMCKINFO pmmcki, const MMCKINFO* pmmckiParent, UINT fuDescend) {
     if (!hmmio || !pmmcki) return MMIOERR_CHUNKNOTFOUND;
-    const FOURCC wantedId = pmmcki->ckid;
     const FOURCC wantedType = pmmcki->fccType;
     // A parent's first child starts after its form type. At the top the walk ends with the file.
     const Sint64 fileSize = SDL_RWsize(hmmio->file);
@@ -91,12 +92,8 @@ MMRESULT WINAPI mmioDescend(HMMIO hmmio, LPMMCKINFO pmmcki, const MMCKINFO* pmmc
         if (at < 0 || static_cast<std::uint64_t>(at) + 8 > parentEnd) return MMIOERR_CHUNKNOTFOUND;
         MMCKINFO chunk{};
         if (!readChunkHeader(hmmio->file, chunk)) return MMIOERR_CHUNKNOTFOUND;
-        bool found = true;
-        if (fuDescend & MMIO_FINDRIFF) {
-            found = chunk.ckid == kRiff && chunk.fccType == wantedType;
-        } else if (fuDescend & MMIO_FINDCHUNK) {
-            found = chunk.ckid == wantedId;
-        }
+        const bool found =
+            !(fuDescend & MMIO_FINDRIFF) || (chunk.ckid == kRiff && chunk.fccType == wantedType);
         if (found) {
             *pmmcki = chunk;
             return MMSYSERR_NOERROR;
@@ -109,11 +106,8 @@ MMRESULT WINAPI mmioDescend(HMMIO hmmio, LPMMCKINFO pmmcki, const MMCKINFO* pmmc
     }
 }
 
-MMRESULT WINAPI mmioAscend(HMMIO hmmio, LPMMCKINFO pmmcki, UINT) {
-    if (!hmmio || !pmmcki) return MMIOERR_CANNOTSEEK;
-    const std::uint64_t next = nextChunkStart(hmmio->file, *pmmcki);
-    if (next > static_cast<std::uint64_t>(INT64_MAX) ||
-        SDL_RWseek(hmmio->file, static_cast<Sint64>(next), RW_SEEK_SET) < 0)
-        return MMIOERR_CANNOTSEEK;
-    return MMSYSERR_NOERROR;
+LONG WINAPI mmioSeek(HMMIO hmmio, LONG lOffset, int iOrigin) {
+    if (!hmmio || (iOrigin != SEEK_SET && iOrigin != SEEK_CUR)) return -1;
+    const Sint64 at = SDL_RWseek(hmmio->file, lOffset, iOrigin == SEEK_SET ? RW_SEEK_SET : RW_SEEK_CUR);
+    return at < 0 || at > 0x7FFFFFFF ? -1 : static_cast<LONG>(at);
 }

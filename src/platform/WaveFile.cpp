@@ -1,6 +1,7 @@
 #include "platform/WaveFile.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -35,6 +36,31 @@ bool extensibleAsPcm(const std::uint8_t* bytes, WAVEFORMATEX& format) {
     return true;
 }
 
+// Moves past a chunk into which the file has descended. Audio editors often leave out the pad byte after an
+// odd-sized chunk; a pad is written as 0 and no chunk id starts with a NUL, so the byte after the data tells
+// which it is. False when the chunk ends past what a position can say.
+bool skipChunk(HMMIO file, const MMCKINFO& chunk) {
+    const std::uint64_t unpadded = std::uint64_t{chunk.dwDataOffset} + chunk.cksize;
+    if (unpadded > 0x7FFFFFFF) return false;
+    const auto end = static_cast<LONG>(unpadded);
+    if (mmioSeek(file, end, SEEK_SET) != end) return false;
+    char pad = 0;
+    if ((chunk.cksize & 1) && mmioRead(file, &pad, 1) == 1 && pad != 0)
+        return mmioSeek(file, end, SEEK_SET) == end;
+    return true;
+}
+
+// The next chunk of `id` inside the RIFF form, from the file's position on, the file descended into it.
+bool descendTo(HMMIO file, const MMCKINFO& riff, FOURCC id, MMCKINFO& chunk) {
+    for (;;) {
+        chunk = MMCKINFO{};
+        if (mmioDescend(file, &chunk, &riff, 0) != MMSYSERR_NOERROR) return false;
+        if (chunk.ckid == id) return true;
+        // Every chunk moves the walk on by its header at least, so that it ends at the form's end.
+        if (!skipChunk(file, chunk)) return false;
+    }
+}
+
 bool supported(const WAVEFORMATEX& f) {
     return f.wFormatTag == WAVE_FORMAT_PCM && f.wBitsPerSample == 16 &&
            (f.nChannels == 1 || f.nChannels == 2) && f.nBlockAlign == f.nChannels * 2 &&
@@ -64,8 +90,7 @@ WaveReading readWaveFile(const std::wstring& path) {
         return failure(L"is not a RIFF WAVE file");
 
     MMCKINFO chunk{};
-    chunk.ckid = mmioFOURCC('f', 'm', 't', ' ');
-    if (mmioDescend(file.get(), &chunk, &riff, MMIO_FINDCHUNK) != MMSYSERR_NOERROR)
+    if (!descendTo(file.get(), riff, mmioFOURCC('f', 'm', 't', ' '), chunk))
         return failure(L"has no format chunk");
     // 16 bytes of PCM format, perhaps followed by a count of extra bytes and the extensible format's.
     constexpr LONG pcmFormatBytes = 16;
@@ -82,12 +107,9 @@ WaveReading readWaveFile(const std::wstring& path) {
         (formatRead < extensibleFormatBytes || !extensibleAsPcm(formatBytes, sound.format)))
         return failure(L"is not 16-bit PCM, mono or stereo, at 8000 to 48000 Hz");
     if (!supported(sound.format)) return failure(L"is not 16-bit PCM, mono or stereo, at 8000 to 48000 Hz");
-    if (mmioAscend(file.get(), &chunk, 0) != MMSYSERR_NOERROR)
-        return failure(L"ends inside its format chunk");
+    if (!skipChunk(file.get(), chunk)) return failure(L"ends inside its format chunk");
 
-    chunk = MMCKINFO{};
-    chunk.ckid = mmioFOURCC('d', 'a', 't', 'a');
-    if (mmioDescend(file.get(), &chunk, &riff, MMIO_FINDCHUNK) != MMSYSERR_NOERROR)
+    if (!descendTo(file.get(), riff, mmioFOURCC('d', 'a', 't', 'a'), chunk))
         return failure(L"has no data chunk");
     if (chunk.cksize == 0 || chunk.cksize % sound.format.nBlockAlign != 0 ||
         chunk.cksize > kMaxWaveDataBytes || chunk.cksize > riff.cksize)
