@@ -16,6 +16,7 @@
 #include "platform/FolderPlayerFiles.h"
 #include "platform/GameFolder.h"
 #include "support/TestGame.h"
+#include "support/WithoutRootsFileAccess.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -197,6 +198,28 @@ TEST_F(PlayerFilesTest, HugeAndSpecialFilesAreSetAsideUnread) {
     EXPECT_TRUE(fs::is_fifo(root / "settings.ini.damaged-2"));
     const std::string secondLog = contentsOf(fs::path(second.game.logFileName));
     EXPECT_NE(secondLog.find(settings.string() + " cannot be read; kept as"), std::string::npos) << secondLog;
+}
+
+// A settings file the player's account may not read (mode 000) is set aside as a damaged one is, never
+// overwritten with the defaults; checked as a player's account reads it, root included.
+TEST_F(PlayerFilesTest, ASettingsFileThatMayNotBeReadIsSetAside) {
+    fs::create_directories(root);
+    const fs::path settings = root / "settings.ini";
+    std::ofstream(settings) << "sound_volume = 10\n";
+    fs::permissions(settings, fs::perms::none);
+    const auto setAside = [&] {
+        TestGame test(false);
+        test.game.playerFiles = std::make_unique<FolderPlayerFiles>(root / "scores", settings);
+        loadPlayerRecords(test.game);
+        const std::string log = contentsOf(fs::path(test.game.logFileName));
+        return test.game.records->settings == Settings() && fs::exists(root / "settings.ini.damaged-1") &&
+               !fs::exists(settings) &&
+               log.find(settings.string() + " cannot be read; kept as") != std::string::npos;
+    };
+    EXPECT_EQ(checkWithoutRootsFileAccess(setAside), ChildCheck::Held);
+    fs::permissions(root / "settings.ini.damaged-1", fs::perms::owner_read);
+    EXPECT_EQ(contentsOf(root / "settings.ini.damaged-1"), "sound_volume = 10\n")
+        << "the player's file is kept";
 }
 
 // A file of many bad lines says the first ones, then how many more there were.
