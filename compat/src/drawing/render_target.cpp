@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "drawing/remembered_renderer.h"
 #include "drawing/sdl_renderer_target.h"
 #include "drawing/software_target.h"
 
@@ -32,20 +33,35 @@ bool rasterisedInSoftware(SDL_Renderer* renderer) {
     return false;
 }
 
+// The window's own framebuffer, blitted into by SoftwareTarget.
+std::shared_ptr<RenderTarget> surfaceTarget(SDL_Window* window, int width, int height) {
+    // X11's own framebuffer, not one drawn again through the same software rasteriser.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    return SoftwareTarget::create(window, width, height);
+}
+
 std::shared_ptr<RenderTarget> makeWindowTarget(SDL_Window* window, int width, int height) {
     const bool driverChosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    // A machine that had only a software rasteriser, with nothing changed since that could bring another,
+    // does not load it again to find out (see remembered_renderer.h).
+    const std::string fingerprint = driverChosen ? std::string() : rendererFingerprint();
+    if (rememberedSoftwareRenderer(fingerprint) == true) {
+        if (auto target = surfaceTarget(window, width, height)) return target;
+    }
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (renderer && (driverChosen || !rasterisedInSoftware(renderer))) {
+        rememberSoftwareRenderer(fingerprint, false);
         return std::make_shared<SdlRendererTarget>(renderer, window);
     }
+    const bool foundSoftware = renderer != nullptr;
     if (renderer) SDL_DestroyRenderer(renderer);
     if (driverChosen) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         return renderer ? std::make_shared<SdlRendererTarget>(renderer, window) : nullptr;
     }
-    // X11's own framebuffer, not one drawn again through the same software rasteriser.
-    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    return SoftwareTarget::create(window, width, height);
+    // A renderer that could not be made at all is not remembered: that may pass.
+    if (foundSoftware) rememberSoftwareRenderer(fingerprint, true);
+    return surfaceTarget(window, width, height);
 }
 
 }  // namespace
