@@ -8,8 +8,8 @@
 #include "app/ConsoleText.h"
 #include "app/KivarroStartUp.h"
 #include "core/WidePath.h"
-#include "platform/FolderPlayerFiles.h"
 #include "platform/GameFolder.h"
+#include "platform/OpenPlayerFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -86,5 +86,5 @@ int kivarroMain(HINSTANCE instance, int showCommand, const std::vector<std::wstr
         printText(stderr,
                   L"Kivarro: the best scores and settings are not kept: there is no home folder (HOME).\n");
     return runKivarro(instance, showCommand, commandLine, *logText,
-                      std::make_unique<FolderPlayerFiles>(scoresFile, settingsFile));
+                      openPlayerFiles(scoresFile, settingsFile));
 }

@@ -33,6 +33,8 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    return kivarroMain(nullptr, SW_SHOWDEFAULT, arguments);
+    // exit, not a return: in the browser main's return is no end (its pauses gave the page its turns), and
+    // only exit tells the page that the game has ended.
+    std::exit(kivarroMain(nullptr, SW_SHOWDEFAULT, arguments));
 }
 #endif

@@ -1,6 +1,7 @@
 #include "backends/browser/browser_backend.h"
 
 #include <SDL.h>
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <cstdio>
@@ -8,11 +9,17 @@
 #include "wide_text.h"
 #include "window_handle.h"
 
+// clang-format off
+// The page covers the game (a phone held upright is asked to turn): as good as a hidden tab.
+EM_JS(int, kivarroPageCovered, (), { return window.kivarroPageCovered ? 1 : 0; });
+// clang-format on
+
 namespace compat::detail {
 namespace {
 bool pageHidden() {
     EmscriptenVisibilityChangeEvent status{};
-    return emscripten_get_visibility_status(&status) == EMSCRIPTEN_RESULT_SUCCESS && status.hidden;
+    return kivarroPageCovered() ||
+           (emscripten_get_visibility_status(&status) == EMSCRIPTEN_RESULT_SUCCESS && status.hidden);
 }
 }  // namespace
 

@@ -1,7 +1,8 @@
 // The browser backend: the window backend where the browser is a desktop too (SDL's clock, keys, sound,
 // WebGL drawing), its own answers where the page differs. The canvas is the screen: the window's client
 // area starts at its corner, the page scales it, and SDL maps the pointer through that scale. Boxes are the
-// page's dialogs, a hidden tab has no focus, and there is no display to check nor a monitor to fit to.
+// page's dialogs, a hidden tab or a page that covers the game has no focus, and there is no display to
+// check nor a monitor to fit to.
 #pragma once
 
 #include "backends/window/window_backend.h"

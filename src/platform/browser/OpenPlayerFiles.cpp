@@ -1,0 +1,59 @@
+// The player's files in the browser: the desktop's files, in folders of the page's memory that are copies of
+// the browser's storage (kept_files.js). The copies are loaded before the game starts. Each change is made
+// as on a desktop, between loading the storage again (what another tab of the game saved meanwhile) and
+// handing the folders back to it, with no other tab of the game in between.
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+#include "platform/FolderPlayerFiles.h"
+#include "platform/OpenPlayerFiles.h"
+
+// clang-format off
+EM_ASYNC_JS(int, kivarroOpenKeptFolders, (const char* scoresFile, const char* settingsFile), {
+    return await Module.kivarroKeptFiles.open(UTF8ToString(scoresFile), UTF8ToString(settingsFile));
+});
+EM_ASYNC_JS(int, kivarroBeginChange, (), { return await Module.kivarroKeptFiles.beginChange(); });
+EM_ASYNC_JS(int, kivarroEndChange, (), { return await Module.kivarroKeptFiles.endChange(); });
+// clang-format on
+
+namespace {
+
+class BrowserPlayerFiles final : public PlayerFiles {
+public:
+    explicit BrowserPlayerFiles(std::unique_ptr<PlayerFiles> folders) : folders(std::move(folders)) {}
+
+    PlayerFileText read(PlayerFile file) override { return folders->read(file); }
+
+    // The desktop's locked read-change-write on what the storage holds now, kept only when the storage took
+    // it too: false otherwise, so the game says so.
+    bool update(PlayerFile file, const PlayerFileChange& change) override {
+        kivarroBeginChange();
+        const bool written = folders->update(file, change);
+        return kivarroEndChange() != 0 && written;
+    }
+
+    std::wstring setAside(PlayerFile file) override {
+        kivarroBeginChange();
+        std::wstring aside = folders->setAside(file);
+        kivarroEndChange();
+        return aside;
+    }
+
+    std::wstring placeOf(PlayerFile file) const override {
+        return folders->placeOf(file) + L" (in the browser's storage)";
+    }
+
+private:
+    std::unique_ptr<PlayerFiles> folders;
+};
+
+}  // namespace
+
+std::unique_ptr<PlayerFiles> openPlayerFiles(std::filesystem::path scoresFile, std::filesystem::path settingsFile) {
+    // A folder the browser refuses stays in the page's memory: the game plays, and the page says that
+    // nothing will be kept.
+    kivarroOpenKeptFolders(scoresFile.c_str(), settingsFile.c_str());
+    return std::make_unique<BrowserPlayerFiles>(
+        std::make_unique<FolderPlayerFiles>(std::move(scoresFile), std::move(settingsFile)));
+}
