@@ -15,6 +15,8 @@ const types = {
   ".wasm": "application/wasm",
   ".data": "application/octet-stream",
   ".txt": "text/plain; charset=utf-8",
+  ".png": "image/png",
+  ".webmanifest": "application/manifest+json",
 };
 
 class Refusal extends Error {
@@ -65,7 +67,8 @@ async function readInside(realRoot, file) {
   }
 }
 
-function serveSite(root, port) {
+// `options.answer(path)`, for tests: a status to answer a request for that path with instead of the file.
+function serveSite(root, port, options = {}) {
   root = path.resolve(root);
   const realRoot = fs.realpathSync(root);
   const compressed = new Map();  // file -> { mtime, size, body }
@@ -73,6 +76,11 @@ function serveSite(root, port) {
   async function answer(request, response) {
     if (request.method !== "GET" && request.method !== "HEAD") {
       response.writeHead(405, { Allow: "GET, HEAD" }).end();
+      return;
+    }
+    const status = options.answer && options.answer(new URL(request.url, "http://127.0.0.1").pathname);
+    if (status) {
+      response.writeHead(status).end();
       return;
     }
     const file = fileOf(root, request.url);

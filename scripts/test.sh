@@ -24,9 +24,9 @@ ctest --preset arm64
 cmake --preset web
 cmake --build --preset web -j "$(nproc)"
 ctest --preset web
-if [ -f build/web/tests/web/work.figure ]; then
+if compgen -G "build/web/tests/web/work*.figure" >/dev/null; then
   echo "The browser build's figures:"
-  cat build/web/tests/web/work.figure
+  cat build/web/tests/web/work*.figure
 fi
 for preset in ci ci-sanitize; do
   cmake --preset "$preset"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Usage: browser_test.sh SITE HOST_GAME_FOLDER KIVARRO_REPLAY WORK. Exit 77 (SKIP) when chromium, node,
-# ImageMagick or playwright-core cannot be had; the figures measured are kept in WORK.figure.
+# Usage: browser_test.sh SITE HOST_GAME_FOLDER KIVARRO_REPLAY WORK NAME: runs NAME.test.js. Exit 77 (SKIP)
+# when chromium, node, ImageMagick or playwright-core cannot be had; the figures measured are kept in
+# WORK.figure (NAME play) or WORK-NAME.figure.
 set -uo pipefail
-site=$1 game=$2 replay=$3 work=$4
+site=$1 game=$2 replay=$3 work=$4 name=$5
 here=$(cd "$(dirname "$0")" && pwd)
 skip() { echo "SKIP: $*"; exit 77; }
 
@@ -13,7 +14,7 @@ command -v npm >/dev/null || skip "no npm"
 command -v convert >/dev/null || skip "no ImageMagick convert"
 [ -f "$site/kivarro.wasm" ] || { echo "FAIL: $site has no kivarro.wasm"; exit 1; }
 
-rm -rf "$work/replay" "$work/shots" && mkdir -p "$work/npm" "$work/shots"
+rm -rf "$work/replay" "$work/shots/$name" && mkdir -p "$work/npm" "$work/shots/$name"
 # playwright-core from the npm registry, as the lock file pins it; installed again only when it changes.
 if ! cmp -s "$here/package-lock.json" "$work/npm/package-lock.json" || [ ! -d "$work/npm/node_modules/playwright-core" ]; then
   cp "$here/package.json" "$here/package-lock.json" "$work/npm/"
@@ -27,6 +28,8 @@ rm -f "$work/replay/DebugOutput.txt"
 (cd "$work/replay" && "$replay" "$here/scripts/menus.txt") >"$work/replay.log" 2>&1 ||
   { cat "$work/replay.log"; echo "FAIL: kivarro-replay failed"; exit 1; }
 
-export KIVARRO_SITE="$site" KIVARRO_CHROMIUM="$chromium" KIVARRO_FRAMES="$work/replay" KIVARRO_SHOTS="$work/shots"
-export KIVARRO_FIGURES="$work.figure" NODE_PATH="$work/npm/node_modules"
-node --test --test-reporter=tap "$here/play.test.js"
+figures="$work-$name.figure"
+[ "$name" = play ] && figures="$work.figure"
+export KIVARRO_SITE="$site" KIVARRO_CHROMIUM="$chromium" KIVARRO_FRAMES="$work/replay" KIVARRO_SHOTS="$work/shots/$name"
+export KIVARRO_FIGURES="$figures" NODE_PATH="$work/npm/node_modules"
+node --test --test-reporter=tap "$here/$name.test.js"

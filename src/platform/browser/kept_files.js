@@ -1,14 +1,16 @@
 // The folders of the player's files kept in the browser's storage: each an IDBFS folder, files in the page's
 // memory copied to and from IndexedDB. The game's own file code runs on them unchanged (a new file renamed
 // over the old, a damaged one moved aside), which a store of keys such as localStorage would need written
-// again. Tabs of the game take turns through a Web Lock: load, change, hand back. A storage that fails or
-// never answers (IDBFS does not report every failed write) is found out by reading back what was stored,
-// with a time limit; the page is told once through Module.onKeptFilesLost.
+// again. Tabs of the game take turns through a Web Lock: load, change, hand back. IDBFS never answers a
+// write that the storage failed later (its error handlers read the wrong `this`), and the game's fsync
+// waits for that answer: every sync of these folders answers within a time limit, and one that hands files
+// over is read back. The page is told once through Module.onKeptFilesLost.
 Module.kivarroKeptFiles = (function () {
   var lockName = "kivarro-kept-files";
-  var timeLimit = 4000;
+  var timeLimit = 3000;
   var folders = [];
   var kept = false;
+  var refused = false;  // the folders are the page's memory only: nothing to hand over, no sync to fail
   var release = null;
 
   // `opening`: nothing of the player's will be kept; else this change was not.
@@ -35,15 +37,8 @@ Module.kivarroKeptFiles = (function () {
     });
   }
 
-  function sync(populate) {
-    return withinTime(function (done) {
-      FS.syncfs(populate, done);
-    });
-  }
-
   // Every file and folder of the page's copy stored with the same time as in IndexedDB, and nothing more.
-  function storedAsInMemory(folder) {
-    var mount = FS.lookupPath(folder).node.mount;
+  function storedAsInMemory(mount) {
     return withinTime(function (done) {
       IDBFS.getLocalSet(mount, function (error, local) {
         if (error) return done(error);
@@ -56,6 +51,32 @@ Module.kivarroKeptFiles = (function () {
           });
           done(same ? null : new Error("the browser's storage did not keep the files (is it full?)"));
         });
+      });
+    });
+  }
+
+  function answerInTime() {
+    if (IDBFS.kivarroAnswersInTime) return;
+    var original = IDBFS.syncfs;
+    IDBFS.syncfs = function (mount, populate, callback) {
+      if (refused) return callback(null);
+      withinTime(function (done) {
+        original(mount, populate, done);
+      })
+        .then(function (error) {
+          return error || populate ? error : storedAsInMemory(mount);
+        })
+        .then(function (error) {
+          callback(error || null);
+        });
+    };
+    IDBFS.kivarroAnswersInTime = true;
+  }
+
+  function sync(populate) {
+    return new Promise(function (resolve) {
+      FS.syncfs(populate, function (error) {
+        resolve(error || null);
       });
     });
   }
@@ -92,6 +113,7 @@ Module.kivarroKeptFiles = (function () {
       this.settingsFile = settingsFile;
       try {
         if (typeof indexedDB === "undefined" || !indexedDB) throw new Error("this browser has no storage for pages");
+        answerInTime();
         [scoresFile, settingsFile].forEach(function (file) {
           var path = file.substring(0, file.lastIndexOf("/"));
           if (!path || folders.indexOf(path) >= 0) return;
@@ -100,6 +122,7 @@ Module.kivarroKeptFiles = (function () {
           folders.push(path);
         });
       } catch (error) {
+        refused = true;
         lost(error, true);
         return 0;
       }
@@ -107,6 +130,7 @@ Module.kivarroKeptFiles = (function () {
       var error = await sync(true);
       endTurn();
       kept = !error;
+      refused = !!error;
       if (error) lost(error, true);
       return kept ? 1 : 0;
     },
@@ -122,7 +146,6 @@ Module.kivarroKeptFiles = (function () {
     endChange: async function () {
       if (!kept) return 0;
       var error = await sync(false);
-      for (var i = 0; !error && i < folders.length; i++) error = await storedAsInMemory(folders[i]);
       endTurn();
       if (error) lost(error, false);
       return error ? 0 : 1;

@@ -1,0 +1,178 @@
+// What a player keeps in the browser: a score and a setting in the browser's storage across a reload, a
+// damaged table moved aside as on the desktop, Exit ending on the page's end card and Play again starting
+// afresh without fetching the game's files again; a browser that refuses its storage, or whose storage
+// fails on a save, still plays and says so once in the page.
+"use strict";
+const { test, before, after } = require("node:test");
+const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const path = require("node:path");
+const web = require("./browser.js");
+
+let served;
+const contexts = [];
+const logs = [];
+
+before(async () => {
+  served = await web.serve();
+});
+
+after(async () => {
+  for (const context of contexts) await context.close();
+  if (served) served.server.close();
+  fs.writeFileSync(path.join(web.shots, "players-console.txt"), logs.flat().join("\n") + "\n");
+});
+
+async function open(initScripts = []) {
+  const browser = await web.launch({}, initScripts);
+  contexts.push(browser.context);
+  logs.push(browser.log);
+  await browser.page.goto(served.url);
+  await web.firstFrame(browser.page);
+  return browser;
+}
+
+// Start, run right striking (J) for nine seconds, then stand until the snowballs end the game; the table
+// the game wrote then.
+async function playForAScore(page) {
+  await web.clickAt(page, 512, 350);
+  await page.waitForTimeout(1000);
+  await page.keyboard.down("d");
+  for (let i = 0; i < 75; i++) {
+    await web.press(page, "j", 60);
+    await page.waitForTimeout(60);
+  }
+  await page.keyboard.up("d");
+  await page.waitForFunction((file) => window.Module.FS.analyzePath(file).exists, web.scoresFile,
+                             { timeout: 60000, polling: 250 });
+  return web.gameFile(page, web.scoresFile);
+}
+
+// By keys: Options (the main menu's top button), a key line chosen and K pressed for it, Escape leaving
+// with it written. Which line the ninth Down reaches does not matter here.
+async function setAKeyToK(page) {
+  await page.locator("#canvas").focus();
+  for (const key of ["ArrowDown", "Enter", ...Array(9).fill("ArrowDown"), "Enter", "k", "Escape"]) {
+    await web.press(page, key);
+    await page.waitForTimeout(60);
+  }
+  await page.waitForTimeout(1000);
+}
+
+async function menuDifference(page, name) {
+  await page.mouse.move(1, 1);
+  await page.waitForTimeout(1500);
+  return web.meanDifference(await web.shot(page, name), web.replayFrame("menu.bmp"), web.belowScore);
+}
+
+test("a score kept across a reload, Exit to the end card, Play again from the files loaded once", async () => {
+  const { page } = await open();
+  assert.equal(await page.locator("#controls").isHidden(), true, "touch controls on a desktop page");
+  assert.equal(await page.locator("#notice").isHidden(), true, "a notice on a page whose storage works");
+  assert.equal(await web.storedFile(page, web.scoresFile), null);
+
+  const table = await playForAScore(page);
+  const [score] = web.scoresOf(table);
+  assert.ok(score > 0, `no score was made: ${table}`);
+  assert.equal(await web.storedFile(page, web.scoresFile), table, "the table is not in the browser's storage");
+
+  // The game-over screen's Exit leads to the main menu; its Exit, Yes, to the page's end card with the best
+  // score.
+  let asked = web.answerNextDialog(page, true);
+  await web.clickAt(page, 500, 633);
+  assert.match(await asked, /^confirm: /);
+  await page.waitForTimeout(1500);
+  asked = web.answerNextDialog(page, true);
+  await web.clickAt(page, 512, 735);
+  assert.match(await asked, /^confirm: /);
+  await page.locator("#end").waitFor({ state: "visible", timeout: 10000 });
+  assert.match(await page.locator("#end").innerText(), /Thanks for playing/);
+  assert.match(await page.locator("#best").innerText(), new RegExp(`Best score: ${score.toLocaleString("en")}`));
+
+  // Play again: a new game, the page's files not fetched again.
+  const fetched = [];
+  page.on("request", (request) => fetched.push(request.url()));
+  const framesBefore = await page.evaluate(() => window.kivarroFrames.count);
+  await page.locator("#again").click();
+  await page.waitForFunction((before) => window.kivarroFrames.count > before + 30, framesBefore, { timeout: 30000 });
+  assert.equal(await page.locator("#end").isHidden(), true);
+  assert.deepEqual(fetched.filter((url) => /kivarro\.(js|wasm|data)$/.test(url)), []);
+  const again = await menuDifference(page, "play-again-menu.png");
+  assert.ok(again <= 3, `after Play again the main menu is not drawn (${again})`);
+
+  await page.reload();
+  await web.firstFrame(page);
+  assert.equal(await web.gameFile(page, web.scoresFile), table, "the table is not kept across a reload");
+});
+
+test("a setting kept across a reload; a damaged table moved aside and the move kept", async () => {
+  const { page, log } = await open();
+  await setAKeyToK(page);
+  const settings = await web.gameFile(page, web.settingsFile);
+  assert.match(settings || "", /= K$/m, `no key line of K written: ${settings}`);
+  assert.equal(await web.storedFile(page, web.settingsFile), settings);
+
+  // A table damaged in the storage, found at the next start.
+  await page.evaluate((file) => new Promise((resolve, reject) => {
+    window.Module.FS.writeFile(file, "not a table\n");
+    window.Module.FS.syncfs(false, (error) => (error ? reject(error) : resolve()));
+  }), web.scoresFile);
+  await page.reload();
+  await web.firstFrame(page);
+  await page.waitForTimeout(1000);
+  assert.equal(await web.gameFile(page, web.settingsFile), settings, "the setting is not kept across a reload");
+  assert.equal(await web.gameFile(page, web.scoresFile), null);
+  assert.equal(await web.gameFile(page, `${web.scoresFile}.damaged-1`), "not a table\n");
+  assert.equal(await web.storedFile(page, `${web.scoresFile}.damaged-1`), "not a table\n",
+               "the damaged table's new name is not kept");
+  assert.equal(await web.storedFile(page, web.scoresFile), null);
+  assert.ok(log.some((line) => /best scores .* is damaged; kept as/.test(line)), "the log does not say so");
+});
+
+// Before the page's scripts: indexedDB refuses the page, as a browser set to keep no site data does.
+function storageRefused() {
+  IDBFactory.prototype.open = function () {
+    throw new DOMException("The user denied permission to access the database.", "SecurityError");
+  };
+}
+
+test("storage refused: the game plays and the page says once that nothing will be kept", async () => {
+  const { page } = await open([storageRefused]);
+  await page.locator("#notice").waitFor({ state: "visible", timeout: 5000 });
+  assert.match(await page.locator("#notice").innerText(), /Nothing will be kept/);
+  const drawn = await menuDifference(page, "refused-menu.png");
+  assert.ok(drawn <= 2, `the main menu is not drawn (${drawn})`);
+
+  await page.locator("#notice-close").click();
+  await setAKeyToK(page);
+  assert.match((await web.gameFile(page, web.settingsFile)) || "", /= K$/m, "the setting does not hold in play");
+  assert.equal(await page.locator("#notice").isHidden(), true, "the notice came a second time");
+});
+
+// Before the page's scripts: the storage's writes fail once window.kivarroStorageFails is set, thrown at
+// once ("throws") or the transaction ended later ("aborts", which IDBFS itself never reports).
+function storageFailsOnDemand() {
+  const put = IDBObjectStore.prototype.put;
+  IDBObjectStore.prototype.put = function (...args) {
+    if (window.kivarroStorageFails === "throws") throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+    const request = put.apply(this, args);
+    if (window.kivarroStorageFails === "aborts") this.transaction.abort();
+    return request;
+  };
+}
+
+test("storage that fails on a save: the game goes on, the page says so, the storage keeps what it had", async () => {
+  for (const failure of ["throws", "aborts"]) {
+    const { page } = await open([storageFailsOnDemand]);
+    assert.equal(await page.locator("#notice").isHidden(), true, failure);
+    await page.evaluate((failure) => (window.kivarroStorageFails = failure), failure);
+    await setAKeyToK(page);
+    await page.locator("#notice").waitFor({ state: "visible", timeout: 8000 });
+    assert.match(await page.locator("#notice").innerText(), /did not take/, failure);
+    assert.match((await web.gameFile(page, web.settingsFile)) || "", /= K$/m, failure);
+    assert.equal(await web.storedFile(page, web.settingsFile), null, failure);
+    await page.locator("#notice-close").click();
+    const drawn = await menuDifference(page, `full-${failure}-menu.png`);
+    assert.ok(drawn <= 2, `${failure}: the main menu is not drawn after the failed save (${drawn})`);
+  }
+});
