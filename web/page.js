@@ -145,10 +145,11 @@
       return response;
     }
     return fetch("kivarro.wasm").then(answer).then(function (response) {
-      // Compiled while it arrives where the server names it as WebAssembly; else once it is all here.
-      return WebAssembly.compileStreaming(response.clone()).catch(function () {
-        return response.arrayBuffer().then(WebAssembly.compile);
-      });
+      // Compiled while it arrives where the server names it as WebAssembly; else once it is all here. Read
+      // once, not cloned: an unread copy would hold the service worker's answer open.
+      var named = /^application\/wasm/.test(response.headers.get("Content-Type") || "");
+      if (named && WebAssembly.compileStreaming) return WebAssembly.compileStreaming(response);
+      return response.arrayBuffer().then(WebAssembly.compile);
     });
   }
 
@@ -259,11 +260,18 @@
     canvas.focus();
   });
 
-  // After one visit the game starts offline; a page served from a file has none.
+  // After one visit the game starts offline; a page served from a file has none. A new build on the server
+  // is looked for at every visit (the browser alone may wait minutes): its worker fills its cache while
+  // this build plays, and the next visit is the new build's.
   if ("serviceWorker" in navigator && /^https?:$/.test(location.protocol)) {
-    navigator.serviceWorker.register("service-worker.js").catch(function (error) {
-      console.warn("Kivarro: no offline copy: " + error);
-    });
+    navigator.serviceWorker
+      .register("service-worker.js")
+      .then(function (registration) {
+        return registration.update();
+      })
+      .catch(function (error) {
+        if (navigator.onLine) console.warn("Kivarro: no offline copy: " + error);
+      });
   }
   load();
 })();

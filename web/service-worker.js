@@ -41,10 +41,8 @@ self.addEventListener("fetch", (event) => {
   if (url.origin !== scope.origin || !url.pathname.startsWith(scope.pathname)) return;
   const name = request.mode === "navigate" ? "index.html" : url.pathname.slice(scope.pathname.length);
   if (!files.includes(name)) return;
+  // Looked up without opening: a worker whose cache a newer build deleted must not make it again.
   event.respondWith(
-    (async () => {
-      const cache = await caches.open(cacheName);
-      return (await cache.match(name, { ignoreSearch: true })) || fetch(request);
-    })(),
+    (async () => (await caches.match(name, { cacheName, ignoreSearch: true })) || fetch(request))(),
   );
 });
