@@ -59,8 +59,7 @@ test("a standard pad chooses Start, opens and leaves the in-game menu, and runs"
   await page.setViewportSize({ width: 1024, height: 768 + extra });
   await page.waitForTimeout(1500);
 
-  // Down to Start (Options is the top button), A.
-  await padPress(page, 13);
+  // Down to Start (the main menu's first Down), A.
   await padPress(page, 13);
   await padPress(page, 0);
   await page.waitForTimeout(1000);

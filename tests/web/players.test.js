@@ -48,14 +48,15 @@ async function playForAScore(page) {
   return web.gameFile(page, web.scoresFile);
 }
 
-// By keys: Options (the main menu's top button), a key line chosen and K pressed for it, Escape leaving
-// with it written. Which line the ninth Down reaches does not matter here.
-async function setAKeyToK(page) {
-  await page.locator("#canvas").focus();
-  for (const key of ["ArrowDown", "Enter", ...Array(9).fill("ArrowDown"), "Enter", "k", "Escape"]) {
-    await web.press(page, key);
-    await page.waitForTimeout(60);
-  }
+// Options (the main menu's top button), a click on the Strike line and K, Escape leaving with it written.
+async function setStrikeToK(page) {
+  await web.clickAt(page, 512, 233);
+  await page.waitForTimeout(1000);
+  await web.clickAt(page, 612, 455);
+  await page.waitForTimeout(300);
+  await web.press(page, "k");
+  await page.waitForTimeout(300);
+  await web.press(page, "Escape");
   await page.waitForTimeout(1000);
 }
 
@@ -107,9 +108,9 @@ test("a score kept across a reload, Exit to the end card, Play again from the fi
 
 test("a setting kept across a reload; a damaged table moved aside and the move kept", async () => {
   const { page, log } = await open();
-  await setAKeyToK(page);
+  await setStrikeToK(page);
   const settings = await web.gameFile(page, web.settingsFile);
-  assert.match(settings || "", /= K$/m, `no key line of K written: ${settings}`);
+  assert.match(settings || "", /^strike = K$/m, `no strike = K written: ${settings}`);
   assert.equal(await web.storedFile(page, web.settingsFile), settings);
 
   // A table damaged in the storage, found at the next start.
@@ -140,12 +141,12 @@ test("storage refused: the game plays and the page says once that nothing will b
   const { page } = await open([storageRefused]);
   await page.locator("#notice").waitFor({ state: "visible", timeout: 5000 });
   assert.match(await page.locator("#notice").innerText(), /Nothing will be kept/);
+  await page.locator("#notice-close").click();
   const drawn = await menuDifference(page, "refused-menu.png");
   assert.ok(drawn <= 2, `the main menu is not drawn (${drawn})`);
 
-  await page.locator("#notice-close").click();
-  await setAKeyToK(page);
-  assert.match((await web.gameFile(page, web.settingsFile)) || "", /= K$/m, "the setting does not hold in play");
+  await setStrikeToK(page);
+  assert.match((await web.gameFile(page, web.settingsFile)) || "", /^strike = K$/m, "the setting does not hold in play");
   assert.equal(await page.locator("#notice").isHidden(), true, "the notice came a second time");
 });
 
@@ -166,13 +167,29 @@ test("storage that fails on a save: the game goes on, the page says so, the stor
     const { page } = await open([storageFailsOnDemand]);
     assert.equal(await page.locator("#notice").isHidden(), true, failure);
     await page.evaluate((failure) => (window.kivarroStorageFails = failure), failure);
-    await setAKeyToK(page);
+    await setStrikeToK(page);
     await page.locator("#notice").waitFor({ state: "visible", timeout: 8000 });
     assert.match(await page.locator("#notice").innerText(), /did not take/, failure);
-    assert.match((await web.gameFile(page, web.settingsFile)) || "", /= K$/m, failure);
+    assert.match((await web.gameFile(page, web.settingsFile)) || "", /^strike = K$/m, failure);
     assert.equal(await web.storedFile(page, web.settingsFile), null, failure);
     await page.locator("#notice-close").click();
     const drawn = await menuDifference(page, `full-${failure}-menu.png`);
     assert.ok(drawn <= 2, `${failure}: the main menu is not drawn after the failed save (${drawn})`);
   }
+});
+
+test("two tabs: each game's score is kept, the later save merging in what the other tab saved", async () => {
+  const { page: first, context } = await open();
+  const second = await context.newPage();
+  await second.goto(served.url);
+  await web.firstFrame(second);
+
+  // The second tab loaded its copy of the storage before the first tab's game ended.
+  await first.bringToFront();
+  const [firstScore] = web.scoresOf(await playForAScore(first));
+  await second.bringToFront();
+  await playForAScore(second);
+  const stored = web.scoresOf(await web.storedFile(second, web.scoresFile));
+  assert.equal(stored.length, 2, `the stored table lost a game: ${stored}`);
+  assert.ok(stored.includes(firstScore), `the first tab's ${firstScore} is not in ${stored}`);
 });

@@ -28,15 +28,14 @@ public:
     // The desktop's locked read-change-write on what the storage holds now, kept only when the storage took
     // it too: false otherwise, so the game says so.
     bool update(PlayerFile file, const PlayerFileChange& change) override {
-        kivarroBeginChange();
-        const bool written = folders->update(file, change);
-        return kivarroEndChange() != 0 && written;
+        bool written = false;
+        const bool kept = asOneChange([&] { written = folders->update(file, change); });
+        return kept && written;
     }
 
     std::wstring setAside(PlayerFile file) override {
-        kivarroBeginChange();
-        std::wstring aside = folders->setAside(file);
-        kivarroEndChange();
+        std::wstring aside;
+        asOneChange([&] { aside = folders->setAside(file); });
         return aside;
     }
 
@@ -45,7 +44,19 @@ public:
     }
 
 private:
+    // One turn with the storage around the outermost change: a change may set a damaged file aside from
+    // within, and the turn is not taken twice. Whether the storage kept it.
+    template <typename Work>
+    bool asOneChange(Work work) {
+        const bool outermost = depth++ == 0;
+        if (outermost) kivarroBeginChange();
+        work();
+        --depth;
+        return !outermost || kivarroEndChange() != 0;
+    }
+
     std::unique_ptr<PlayerFiles> folders;
+    int depth = 0;
 };
 
 }  // namespace
