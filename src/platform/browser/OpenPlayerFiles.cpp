@@ -2,12 +2,13 @@
 // the browser's storage (kept_files.js). The copies are loaded before the game starts. Each change is made
 // as on a desktop, between loading the storage again (what another tab of the game saved meanwhile) and
 // handing the folders back to it, with no other tab of the game in between.
+#include "platform/OpenPlayerFiles.h"
+
 #include <emscripten/emscripten.h>
 
 #include <string>
 
 #include "platform/FolderPlayerFiles.h"
-#include "platform/OpenPlayerFiles.h"
 
 // clang-format off
 EM_ASYNC_JS(int, kivarroOpenKeptFolders, (const char* scoresFile, const char* settingsFile), {
@@ -61,7 +62,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<PlayerFiles> openPlayerFiles(std::filesystem::path scoresFile, std::filesystem::path settingsFile) {
+std::unique_ptr<PlayerFiles> openPlayerFiles(std::filesystem::path scoresFile,
+                                             std::filesystem::path settingsFile) {
     // A folder the browser refuses stays in the page's memory: the game plays, and the page says that
     // nothing will be kept.
     kivarroOpenKeptFolders(scoresFile.c_str(), settingsFile.c_str());
