@@ -14,9 +14,13 @@ after(async () => {
   for (const cleanUp of cleanUps.reverse()) await cleanUp();
 });
 
+// A browser of its own for each case; the one before is closed, so that its game does not run on beside.
+let previous = null;
 async function open(folder, options) {
+  if (previous) await previous.close();
   const served = await web.serve(folder, options);
   const browser = await web.launch();
+  previous = browser.context;
   cleanUps.push(() => served.server.close(), () => browser.context.close(),
                 () => fs.writeFileSync(path.join(web.shots, `console-${cleanUps.length}.txt`), browser.log.join("\n") + "\n"));
   return { ...browser, url: served.url };

@@ -23,7 +23,9 @@ after(async () => {
   fs.writeFileSync(path.join(web.shots, "players-console.txt"), logs.flat().join("\n") + "\n");
 });
 
+// A browser of its own for each case; the one before is closed, so that its game does not run on beside.
 async function open(initScripts = []) {
+  while (contexts.length) await contexts.pop().close();
   const browser = await web.launch({}, initScripts);
   contexts.push(browser.context);
   logs.push(browser.log);
@@ -35,6 +37,10 @@ async function open(initScripts = []) {
 // Start, run right striking (J) for nine seconds, then stand until the snowballs end the game; the table
 // the game wrote then.
 async function playForAScore(page) {
+  // The window's focus event, as a browser gives a tab brought to the front (headless Chromium does not
+  // after another tab of the window took it).
+  await page.bringToFront();
+  await page.evaluate(() => window.dispatchEvent(new FocusEvent("focus")));
   await web.clickAt(page, 512, 350);
   await page.waitForTimeout(1000);
   await page.keyboard.down("d");
@@ -44,7 +50,10 @@ async function playForAScore(page) {
   }
   await page.keyboard.up("d");
   await page.waitForFunction((file) => window.Module.FS.analyzePath(file).exists, web.scoresFile,
-                             { timeout: 60000, polling: 250 });
+                             { timeout: 60000, polling: 250 }).catch(async (error) => {
+    await web.shot(page, "no-game-over.png");
+    throw error;
+  });
   return web.gameFile(page, web.scoresFile);
 }
 
@@ -185,9 +194,7 @@ test("two tabs: each game's score is kept, the later save merging in what the ot
   await web.firstFrame(second);
 
   // The second tab loaded its copy of the storage before the first tab's game ended.
-  await first.bringToFront();
   const [firstScore] = web.scoresOf(await playForAScore(first));
-  await second.bringToFront();
   await playForAScore(second);
   const stored = web.scoresOf(await web.storedFile(second, web.scoresFile));
   assert.equal(stored.length, 2, `the stored table lost a game: ${stored}`);
