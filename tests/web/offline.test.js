@@ -45,9 +45,22 @@ function cachedOnceActive(page) {
   });
 }
 
-test("after one visit the game starts offline", async () => {
+test("an installable page: its manifest and icons; after one visit the game starts offline", async () => {
   const { page, context, url } = await open(web.site);
   await page.goto(url);
+  const manifest = await page.evaluate(async () => {
+    const answer = await fetch(document.querySelector('link[rel="manifest"]').href);
+    const facts = await answer.json();
+    const icons = [];
+    for (const icon of facts.icons) {
+      const picture = await fetch(new URL(icon.src, answer.url));
+      const bitmap = await createImageBitmap(await picture.blob());
+      icons.push(`${icon.sizes} ${bitmap.width}x${bitmap.height}`);
+    }
+    return { name: facts.name, display: facts.display, orientation: facts.orientation, icons };
+  });
+  assert.deepEqual(manifest, { name: "Kivarro", display: "fullscreen", orientation: "landscape",
+                               icons: ["48x48 48x48", "256x256 256x256"] });
   const { names, files } = await cachedOnceActive(page);
   assert.deepEqual(names, [`kivarro-${await page.evaluate(() => window.kivarroBuild.name)}`]);
   assert.ok(files >= 12, `only ${files} files cached`);
