@@ -27,6 +27,7 @@ struct Picture {
     Surface pixels;  // ARGB8888, the key colour turned to transparent black
     bool opaque = false;
     bool invisible = false;
+    bool translucent = false;  // some pixels neither clear nor opaque: the text lines' soft edges
     std::map<std::uint64_t, Surface> covered;  // blended once over a plain frame, per colour and level
 };
 
@@ -60,12 +61,42 @@ void prepare(Picture& picture, std::uint32_t key) {
     }
     picture.invisible = !anyOpaque && !anyPartial;
     picture.opaque = !anyClear && !anyPartial;
+    picture.translucent = anyPartial;
     // Opaque pictures are copied by rows (as fast as SDL's run-length copy on these frames, and faster than
     // its plain copy, which streams past the cache); see-through ones are run-length encoded. Translucent
     // ones are not: SDL's run-length blend rounds differently from its blend, and the frames must stay the
     // same.
     SDL_SetSurfaceBlendMode(&s, SDL_BLENDMODE_BLEND);
     if (!picture.opaque && !anyPartial) SDL_SetSurfaceRLE(&s, 1);
+}
+
+// Soft-edged pixels blended over the frame by the plain formula, each level s * a + d * (255 - a) over 255
+// rounded to the nearest, as the game blends its text: SDL's own blend takes another shortcut on each
+// processor.
+void blendRows(const SDL_Surface& from, const SDL_Rect& source, SDL_Surface& to, const SDL_Rect& target) {
+    SDL_Rect whole{0, 0, to.w, to.h}, visible{};
+    if (!SDL_IntersectRect(&target, &whole, &visible)) return;
+    const auto over255 = [](std::uint32_t value) { return (value + 127u) / 255u; };
+    for (int row = 0; row < visible.h; ++row) {
+        const auto* in = reinterpret_cast<const std::uint32_t*>(
+                             static_cast<const unsigned char*>(from.pixels) +
+                             std::ptrdiff_t{source.y + visible.y - target.y + row} * from.pitch) +
+                         (source.x + visible.x - target.x);
+        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(to.pixels) +
+                                                     std::ptrdiff_t{visible.y + row} * to.pitch) +
+                    visible.x;
+        for (int x = 0; x < visible.w; ++x) {
+            const std::uint32_t s = in[x], d = out[x], a = s >> 24, rest = 255 - a;
+            if (a == 255 || a == 0) {
+                if (a == 255) out[x] = s;
+                continue;
+            }
+            std::uint32_t blended = (a + over255((d >> 24) * rest)) << 24;
+            for (const int shift : {16, 8, 0})
+                blended |= over255(((s >> shift) & 0xFFu) * a + ((d >> shift) & 0xFFu) * rest) << shift;
+            out[x] = blended;
+        }
+    }
 }
 
 // Opaque pixels copied row by row.
@@ -199,6 +230,10 @@ void prepareAhead(std::vector<Picture>& pictures, const std::vector<Op>& ops, SD
             if (alpha == 0 || picture.invisible) continue;
             if (alpha == 255 && picture.opaque) {
                 copyRows(*picture.pixels, source, *frame, target);
+                continue;
+            }
+            if (alpha == 255 && picture.translucent) {
+                blendRows(*picture.pixels, source, *frame, target);
                 continue;
             }
             if (alpha == 255) {
