@@ -125,6 +125,12 @@ bool DevicePicture::decodeNow() {
     return true;
 }
 
+bool DevicePicture::foundUnreadableNow() {
+    if (!source || unreadableTold || decoded()) return false;
+    unreadableTold = true;
+    return true;
+}
+
 void DevicePicture::dropPixels() {
     if (!source || !pixels) return;
     if (const auto owner = textureOwner.lock(); owner && owner->alive()) SDL_DestroyTexture(rendererTexture);

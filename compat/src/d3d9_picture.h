@@ -41,6 +41,10 @@ public:
     // every alpha 255.
     Coverage coverage() { return decoded() ? kind : Coverage::Invisible; }
 
+    // True once: when the pixels, read when first drawn or again after they were given back, turned out
+    // unreadable just now. The picture is drawn as missing from then on; the call that met it says so.
+    bool foundUnreadableNow();
+
     // The pixels as they are, for SDL's general blits (colour modulation, no blending); null when they
     // cannot be read.
     SDL_Surface* plain() { return decoded() ? pixels.get() : nullptr; }
@@ -80,6 +84,7 @@ private:
     std::uint64_t serialNumber;
     PixelSource source;
     bool unreadable = false;
+    bool unreadableTold = false;
     int pictureWidth = 0;
     int pictureHeight = 0;
     SurfacePtr pixels;

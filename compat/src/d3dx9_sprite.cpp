@@ -57,8 +57,12 @@ public:
             y -= center->y;
         }
         backend().spriteDrawnWith(device->firstSamplerFilters());
-        return device->drawPicture(picture.picture(), source, SDL_FPoint{x, y}, color,
-                                   (beginFlags & D3DXSPRITE_ALPHABLEND) != 0);
+        // Pictures are decoded when first drawn: one whose file can no longer be read is said once, as a
+        // file that cannot be read is when its texture is made, and then drawn as missing.
+        const bool unreadable = picture.picture().foundUnreadableNow();
+        const HRESULT drawn = device->drawPicture(picture.picture(), source, SDL_FPoint{x, y}, color,
+                                                  (beginFlags & D3DXSPRITE_ALPHABLEND) != 0);
+        return unreadable ? D3DXERR_INVALIDDATA : drawn;
     }
 
     HRESULT WINAPI End() override {

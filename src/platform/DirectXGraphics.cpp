@@ -217,7 +217,9 @@ void DirectXGraphics::drawWorldRenderList(const Viewport& viewport) {
         IDirect3DTexture9* texture = worldTextures().getTexture(item.textureId);
         if (!texture) continue;
         if (item.x >= 0 && item.y >= 0) {
-            drawTexture(texture, nullptr, viewport.screenX + item.x, viewport.screenY + item.y, item.alpha);
+            const HRESULT drawn = drawTexture(texture, nullptr, viewport.screenX + item.x,
+                                              viewport.screenY + item.y, item.alpha);
+            if (drawn == D3DXERR_INVALIDDATA) sayUnreadable(worldTextures(), item.textureId);
             continue;
         }
         // The part left of or above the viewport's origin is cut off.
@@ -225,10 +227,18 @@ void DirectXGraphics::drawWorldRenderList(const Viewport& viewport) {
         if (FAILED(texture->GetLevelDesc(0, &level))) continue;
         const RECT visible{std::max(0, -item.x), std::max(0, -item.y), static_cast<LONG>(level.Width),
                            static_cast<LONG>(level.Height)};
-        drawTexture(texture, &visible, viewport.screenX + std::max(item.x, 0),
-                    viewport.screenY + std::max(item.y, 0), item.alpha);
+        const HRESULT drawn = drawTexture(texture, &visible, viewport.screenX + std::max(item.x, 0),
+                                          viewport.screenY + std::max(item.y, 0), item.alpha);
+        if (drawn == D3DXERR_INVALIDDATA) sayUnreadable(worldTextures(), item.textureId);
     }
     list.clear();
+}
+
+void DirectXGraphics::sayUnreadable(const DirectXTextureManager& textures, std::int32_t textureId) {
+    const std::vector<std::wstring>& paths = textures.getTexturePaths();
+    if (textureId < 0 || static_cast<std::size_t>(textureId) >= paths.size()) return;
+    game.writeToLog(L"\nThe picture \"" + paths[static_cast<std::size_t>(textureId)] +
+                    L"\" cannot be read; the game goes on without it.");
 }
 
 void DirectXGraphics::drawGuiRenderList() {
@@ -238,7 +248,10 @@ void DirectXGraphics::drawGuiRenderList() {
         const RenderItem item = list.next();
         IDirect3DTexture9* texture = guiTextures().getTexture(item.textureId);
         if (!texture) continue;
-        if (FAILED(drawTexture(texture, nullptr, item.x, item.y, item.alpha))) {
+        const HRESULT drawn = drawTexture(texture, nullptr, item.x, item.y, item.alpha);
+        if (drawn == D3DXERR_INVALIDDATA) {
+            sayUnreadable(guiTextures(), item.textureId);
+        } else if (FAILED(drawn)) {
             game.writeToLog(L"\nspriteHandler->Draw: FAILED");
         }
     }

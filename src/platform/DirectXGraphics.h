@@ -66,6 +66,9 @@ private:
     HRESULT presentFrame();
     HRESULT drawTexture(IDirect3DTexture9* texture, const RECT* source, std::int32_t x, std::int32_t y,
                         std::int32_t alpha);
+    // A picture read when first drawn whose file could no longer be read (D3DX tells it once): said in the
+    // log as a level's picture that cannot be read is.
+    void sayUnreadable(const DirectXTextureManager& textures, std::int32_t textureId);
     DirectXTextureManager& guiTextures() const;
     DirectXTextureManager& worldTextures() const;
 

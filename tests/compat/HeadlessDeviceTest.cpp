@@ -422,6 +422,12 @@ TEST_F(HeadlessFrames, APictureGivenBackIsReadAgainAsItsFileNowIs) {
     headless::writeBmp(scratch.path() / "see-through.bmp", 8, 8,
                        [&](int x, int) { return x < 4 ? green : keyColour; });
     headless::writeBmp(scratch.path() / "resized.bmp", 16, 16, [&](int, int) { return green; });
+    // The sprite says once that the picture can no longer be read, then draws it as missing.
+    const D3DXVECTOR3 there(20.0f, 0.0f, 0.0f);
+    sprite->Begin(D3DXSPRITE_ALPHABLEND);
+    EXPECT_EQ(sprite->Draw(resized, nullptr, nullptr, &there, 0xFFFFFFFF), D3DXERR_INVALIDDATA);
+    EXPECT_EQ(sprite->Draw(resized, nullptr, nullptr, &there, 0xFFFFFFFF), D3D_OK);
+    sprite->End();
     frame(true);
     EXPECT_EQ(at(0, 0), green);
     EXPECT_EQ(at(3, 7), green);

@@ -175,6 +175,24 @@ TEST_F(DamagedGameFolder, ANewGameReadsTheLevelsPicturesAgain) {
     for (int pass = 0; pass < 3; ++pass) game->runPass();
 }
 
+// A menu picture read when first drawn whose file was damaged after start-up: the screen goes on without
+// it, and the log says so once, as it says a level's picture that cannot be read.
+TEST_F(DamagedGameFolder, AMenuPictureDamagedAfterStartUpIsSaidOnceWhenShown) {
+    auto game = startKivarro(nullptr, SW_SHOWDEFAULT);
+    ASSERT_TRUE(game);
+    game->runPass();
+    const char* help = "textures/gui/overlays/Help.bmp";
+    overwrite(help, "BM not a picture any more");
+    game->changeState(HelpScreen);
+    for (int pass = 0; pass < 5; ++pass) game->runPass();
+    EXPECT_EQ(game->currentState, HelpScreen);
+    const std::string text = log();
+    const std::string said = std::string("\nThe picture \"") + help + "\" cannot be read";
+    EXPECT_NE(text.find(said), std::string::npos) << text;
+    EXPECT_EQ(text.find(said, text.find(said) + 1), std::string::npos) << "said once";
+    EXPECT_EQ(text.find("spriteHandler->Draw: FAILED"), std::string::npos) << text;
+}
+
 // No device, or a sound file missing or damaged: no box, one log line naming what failed, and silence.
 TEST_F(DamagedGameFolder, WithoutItsSoundTheGamePlaysSilentAndTheLogSaysWhatFailed) {
     const std::tuple<const char*, std::function<void()>, const char*> cases[] = {
