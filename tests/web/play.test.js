@@ -5,13 +5,14 @@
 "use strict";
 const { test, before, after } = require("node:test");
 const assert = require("node:assert/strict");
-const { spawnSync } = require("node:child_process");
 const fs = require("node:fs");
 const os = require("node:os");
 const path = require("node:path");
 const http = require("node:http");
 const { chromium } = require("playwright-core");
 const { serveSite } = require("../../scripts/serve-web.js");
+const browser = require("./browser.js");
+const { meanDifference, belowScore, inGameMenuRows } = browser;
 
 const site = process.env.KIVARRO_SITE;
 const frames = process.env.KIVARRO_FRAMES;
@@ -49,51 +50,18 @@ function soundWaitsForAGesture() {
 
 let server, baseUrl, context, page, log;
 
-// The RGB bytes of a picture file, cropped, and scaled to the game's 1024 x 768 first where asked.
-function rgb(file, crop, scale) {
-  const args = [file, "-alpha", "off"];
-  if (scale) args.push("-resize", "1024x768!");
-  args.push("-crop", `${crop.w}x${crop.h}+${crop.x}+${crop.y}`, "+repage", "-depth", "8", "rgb:-");
-  const result = spawnSync("convert", args, { maxBuffer: 64 << 20 });
-  assert.equal(result.status, 0, `convert ${file}: ${result.stderr}`);
-  return result.stdout;
-}
-
-function meanDifference(fileA, fileB, crop, scaleA = false) {
-  const a = rgb(fileA, crop, scaleA), b = rgb(fileB, crop, false);
-  assert.equal(a.length, b.length, `${fileA} and ${fileB} differ in size`);
-  let sum = 0;
-  for (let i = 0; i < a.length; i++) sum += Math.abs(a[i] - b[i]);
-  return sum / a.length;
-}
-
-// Outside the score text's rows, as the Windows build is compared.
-const belowScore = { x: 0, y: 64, w: 1024, h: 704 };
-// The in-game menu's picture covers the rows from 200 down, whatever the level behind it.
-const inGameMenuRows = { x: 0, y: 200, w: 1024, h: 568 };
-
 async function canvasBox() {
   return page.locator("#canvas").boundingBox();
 }
 
-// A point of the game's 1024 x 768 screen on the page, through the canvas's size and place.
-async function pagePoint(x, y) {
-  const box = await canvasBox();
-  return { x: box.x + (x * box.width) / 1024, y: box.y + (y * box.height) / 768 };
-}
+const pagePoint = (x, y) => browser.pagePoint(page, x, y);
 
 async function pointAt(x, y) {
   const point = await pagePoint(x, y);
   await page.mouse.move(point.x, point.y, { steps: 4 });
 }
 
-async function clickAt(x, y) {
-  const point = await pagePoint(x, y);
-  await page.mouse.move(point.x, point.y, { steps: 4 });
-  await page.mouse.down();
-  await page.waitForTimeout(100);
-  await page.mouse.up();
-}
+const clickAt = (x, y) => browser.clickAt(page, x, y);
 
 // As the browser does when the player switches to another tab and back.
 async function setTabHidden(hidden) {
@@ -104,12 +72,7 @@ async function setTabHidden(hidden) {
   }, hidden);
 }
 
-// Held long enough for a pass of the game to see it down.
-async function press(key, milliseconds = 100) {
-  await page.keyboard.down(key);
-  await page.waitForTimeout(milliseconds);
-  await page.keyboard.up(key);
-}
+const press = (key, milliseconds) => browser.press(page, key, milliseconds);
 
 async function shot(name) {
   const file = path.join(shots, name);
@@ -117,22 +80,7 @@ async function shot(name) {
   return file;
 }
 
-// The next box the game shows, answered as a player would; its text is returned.
-function answerNextDialog(accept) {
-  let timer;
-  const answered = new Promise((resolve) => {
-    page.once("dialog", async (dialog) => {
-      const text = `${dialog.type()}: ${dialog.message()}`;
-      if (accept) await dialog.accept();
-      else await dialog.dismiss();
-      resolve(text);
-    });
-  });
-  const late = new Promise((_, reject) => {
-    timer = setTimeout(() => reject(new Error("the game showed no box within 10 s")), 10000);
-  });
-  return Promise.race([answered, late]).finally(() => clearTimeout(timer));
-}
+const answerNextDialog = (accept) => browser.answerNextDialog(page, accept);
 
 async function fetchSize(file) {
   return new Promise((resolve, reject) => {
