@@ -2,10 +2,15 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "audio_output.h"
-#include "backends/window/quiet_audio_library.h"
+#include "backends/window/audio_drivers.h"
+#include "backends/window/audio_library.h"
 #include "backends/window/window_backend.h"
 
 namespace compat::detail {
@@ -15,11 +20,36 @@ namespace {
 // block being mixed and the one queued before it.
 constexpr Uint16 kDeviceBlockSamples = 256;
 
+std::vector<std::string> sdlAudioDrivers() {
+    std::vector<std::string> drivers;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) drivers.emplace_back(SDL_GetAudioDriver(i));
+    return drivers;
+}
+
+// Where ALSA has nothing to play on, SDL is kept from starting it: that driver's thread watching for
+// devices would be stopped when the audio is given up, and stopping it can hold the first frame back by as
+// long as the thread sleeps between its looks (100 ms). False where no driver is left to try.
+bool chooseAudioDrivers() {
+    // The hint is the game's alone (the player's choice is the variable), and a card may have come since
+    // the last time.
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    AudioMachine machine;
+    machine.playerNamedDriver = std::getenv("SDL_AUDIODRIVER") != nullptr;
+    // Not asked where the player chose: ALSA reads its configuration to open a device.
+    machine.alsaMayPlay = !machine.playerNamedDriver && audioLibraryMayPlay();
+    machine.sndioDeviceNamed = std::getenv("AUDIODEVICE") != nullptr;
+    const std::optional<std::string> drivers = audioDriversToTry(machine, sdlAudioDrivers());
+    if (!drivers) return true;
+    if (drivers->empty()) return false;
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers->c_str());
+    return true;
+}
+
 class SdlAudioOutput final : public AudioOutput {
 public:
     bool start() {
         quietAudioLibrary();
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        if (!chooseAudioDrivers() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         initialised = true;
         SDL_AudioSpec wanted{};
         wanted.freq = static_cast<int>(AudioMixer::kRate);

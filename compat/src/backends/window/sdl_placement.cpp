@@ -101,11 +101,11 @@ bool WindowBackend::displayAreas(int display, RECT& bounds, RECT& usable) {
 }
 
 bool WindowBackend::workArea(RECT& usable) {
-    // Asked before the first window: the video system starts here, as creating the window would start it.
-    if (!displayNamed() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // Asked before the first window: the video system starts here, and the window opened next keeps it.
+    if (!displayNamed()) return false;
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && !keepVideoForWindow()) return false;
     SDL_Rect free;
     const bool known = SDL_GetDisplayUsableBounds(0, &free) == 0;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (known) usable = toRect(free);
     return known;
 }

@@ -6,14 +6,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "backends/window/window_backend.h"
 #include "icon_handle.h"
+#include "state_reset.h"
 #include "wide_text.h"
 #include "window_handle.h"
 
 namespace compat::detail {
 namespace {
+
+// SDL's video started before the first window (for the work area) and kept for that window: starting it a
+// second time would connect to the display server and read the input method's tables again.
+// Reset by keptVideoReset.
+bool videoKeptForWindow = false;
+ResetHook keptVideoReset{ResetRound::Held, [] {
+                             if (std::exchange(videoKeptForWindow, false)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+                         }};
 
 // Names the display that was asked for and could not be had, or says that none was named.
 void explainMissingDisplay() {
@@ -41,7 +51,8 @@ bool startVideo() {
         explainMissingDisplay();
         return false;
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    // The video kept for this window is its own now.
+    if (!std::exchange(videoKeptForWindow, false) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         // The one reason is ours: SDL's own words would say the same less clearly.
         explainMissingDisplay();
         return false;
@@ -56,6 +67,12 @@ bool startVideo() {
 }
 
 }  // namespace
+
+bool keepVideoForWindow() {
+    if (videoKeptForWindow) return true;
+    videoKeptForWindow = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    return videoKeptForWindow;
+}
 
 bool displayNamed() {
     const char* wayland = std::getenv("WAYLAND_DISPLAY");

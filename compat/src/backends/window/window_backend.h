@@ -59,6 +59,9 @@ WindowBackend& windowBackend();
 // Whether the environment names a display (or a video driver) for SDL to open windows on; called before
 // SDL starts its video, it keeps SDL to X11 when only DISPLAY is set.
 bool displayNamed();
+// Starts SDL's video before the first window and keeps it running for the next window opened, which takes
+// it over; false where it cannot start.
+bool keepVideoForWindow();
 // A window manager frames a newly shown window a moment after it is mapped: waits for that moment.
 void awaitFrame(const Window& window);
 // A motion over one of our windows, at its position in that window's client area.
