@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "d3d9_picture.h"
+#include "drawing/frame_cover.h"
 
 namespace compat::detail {
 namespace {
@@ -33,11 +34,42 @@ std::vector<Call>::const_iterator lastWholeClear(const std::vector<Call>& calls)
     return clear;
 }
 
+Uint8 alphaOf(const Call& call) {
+    return static_cast<Uint8>(call.color >> 24);
+}
+
+// A picture call that leaves every pixel as it was: not given to the renderer.
+bool drawsNothing(const Call& call) {
+    return call.kind == Call::Kind::Picture &&
+           (alphaOf(call) == 0 || call.picture->coverage() == DevicePicture::Coverage::Invisible);
+}
+
+// A picture call whose every pixel is opaque: blending it changes nothing, so it is copied, and what it
+// covers need not be cleared before it.
+bool copiesOpaque(const Call& call) {
+    return call.kind == Call::Kind::Picture && alphaOf(call) == 255 &&
+           call.picture->coverage() == DevicePicture::Coverage::Opaque;
+}
+
+// The whole pixels a call writes, in a frame of `width` x `height`; empty when it is not at whole pixels.
+SDL_Rect pixelsWritten(const Call& call, int width, int height) {
+    SDL_Rect written{};
+    const SDL_Rect frame{0, 0, width, height};
+    const SDL_Rect area{static_cast<int>(call.at.x), static_cast<int>(call.at.y), call.source.w,
+                        call.source.h};
+    if (static_cast<float>(area.x) != call.at.x || static_cast<float>(area.y) != call.at.y ||
+        !SDL_IntersectRect(&area, &frame, &written)) {
+        return SDL_Rect{};
+    }
+    return written;
+}
+
 }  // namespace
 
 bool SdlRendererTarget::Call::drawsAs(const Call& other) const {
-    return kind == other.kind && pictureSerial == other.pictureSerial && sameRendererRect(source, other.source) &&
-           at.x == other.at.x && at.y == other.at.y && color == other.color && blend == other.blend;
+    return kind == other.kind && pictureSerial == other.pictureSerial &&
+           sameRendererRect(source, other.source) && at.x == other.at.x && at.y == other.at.y &&
+           color == other.color && blend == other.blend;
 }
 
 SdlRendererTarget::SdlRendererTarget(SDL_Renderer* renderer, SDL_Window* window)
@@ -141,9 +173,11 @@ bool SdlRendererTarget::give(const Call& call) {
     }
     SDL_Texture* texture = call.picture->texture(shared_from_this(), renderer);
     if (!texture) return false;
+    if (drawsNothing(call)) return true;
     const SDL_FRect target{call.at.x, call.at.y, static_cast<float>(call.source.w),
                            static_cast<float>(call.source.h)};
-    SDL_SetTextureBlendMode(texture, call.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetTextureBlendMode(texture,
+                            call.blend && !copiesOpaque(call) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(texture, static_cast<Uint8>(call.color >> 16), static_cast<Uint8>(call.color >> 8),
                            static_cast<Uint8>(call.color));
     SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(call.color >> 24));
@@ -158,7 +192,8 @@ bool SdlRendererTarget::drawsStraight(const std::vector<Call>& frameCalls,
         outputWidth != backBufferWidth || outputHeight != backBufferHeight) {
         return false;
     }
-    if (destination && !sameRendererRect(*destination, SDL_Rect{0, 0, outputWidth, outputHeight})) return false;
+    if (destination && !sameRendererRect(*destination, SDL_Rect{0, 0, outputWidth, outputHeight}))
+        return false;
     // A window's pixels after a present are not kept: the frame must paint every one of them.
     return lastWholeClear(frameCalls) != frameCalls.end();
 }
@@ -167,14 +202,41 @@ void SdlRendererTarget::startDrawing(const SDL_Rect* destination) {
     drawing = true;
     drawingStraight = drawsStraight(calls, destination);
     auto first = calls.cbegin();
+    const auto clear = lastWholeClear(calls);
     if (drawingStraight) {
         drawInto(nullptr);
-        if (backBuffer) first = lastWholeClear(calls);
+        if (backBuffer) first = clear;
     } else {
-        if (lastWholeClear(calls) == calls.end()) restoreBackBuffer();
+        if (clear == calls.end()) {
+            restoreBackBuffer();
+        } else {
+            first = clear;  // what comes before it is hidden by it
+        }
         drawInto(backBuffer);
     }
-    for (auto at = first; at != calls.cend(); ++at) give(*at);
+    for (auto at = first; at != calls.cend(); ++at) {
+        if (at == clear && backBuffer) {
+            clearUncovered(at);
+        } else {
+            give(*at);
+        }
+    }
+}
+
+void SdlRendererTarget::clearUncovered(std::vector<Call>::const_iterator clear) {
+    // Software WebGL pays for every pixel written: a pixel an opaque picture will cover is not cleared first.
+    FrameCover cover;
+    for (auto at = clear + 1; at != calls.cend(); ++at) {
+        if (!copiesOpaque(*at)) continue;
+        const SDL_Rect written = pixelsWritten(*at, backBufferWidth, backBufferHeight);
+        if (written.w > 0) cover.add(written);
+    }
+    for (const SDL_Rect& gap : cover.uncovered(backBufferWidth, backBufferHeight)) {
+        Call fill = *clear;
+        fill.kind = Call::Kind::Fill;
+        fill.source = gap;
+        give(fill);
+    }
 }
 
 void SdlRendererTarget::restoreBackBuffer() {

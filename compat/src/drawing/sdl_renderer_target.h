@@ -3,7 +3,9 @@
 // A frame's calls are kept and given to the renderer at its present, so that a frame that draws what the last
 // one drew presents nothing new (the window still shows it), and a frame that clears the whole of a window
 // of its own size is drawn straight into the window rather than into a back buffer copied there (in the
-// browser, where the canvas is the frame's size, that copy cost more than the drawing).
+// browser, where the canvas is the frame's size, that copy cost more than the drawing). Where WebGL runs on
+// the processor, every pixel written costs: a picture that draws nothing is left out, an opaque one is copied
+// rather than blended, and the clear is done only where no opaque picture covers it.
 #pragma once
 
 #include <cstdint>
@@ -56,6 +58,8 @@ private:
     void startDrawing(const SDL_Rect* destination);
     // The last frame, drawn only into the window, drawn into the back buffer too.
     void restoreBackBuffer();
+    // The frame's whole clear, given only where no later opaque picture of the frame covers it.
+    void clearUncovered(std::vector<Call>::const_iterator clear);
     bool give(const Call& call);
     void drawInto(SDL_Texture* texture);
 
