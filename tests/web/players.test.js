@@ -196,7 +196,13 @@ test("two tabs: each game's score is kept, the later save merging in what the ot
   // The second tab loaded its copy of the storage before the first tab's game ended.
   const [firstScore] = web.scoresOf(await playForAScore(first));
   await playForAScore(second);
-  const stored = web.scoresOf(await web.storedFile(second, web.scoresFile));
+  // The second tab's file shows as soon as its save has loaded the first tab's table, before it hands the
+  // merged table back: the stored table is read until it holds both games, or for 10 s.
+  let stored = [];
+  for (const until = Date.now() + 10000; Date.now() < until; await second.waitForTimeout(250)) {
+    stored = web.scoresOf(await web.storedFile(second, web.scoresFile));
+    if (stored.length >= 2) break;
+  }
   assert.equal(stored.length, 2, `the stored table lost a game: ${stored}`);
   assert.ok(stored.includes(firstScore), `the first tab's ${firstScore} is not in ${stored}`);
 });
