@@ -6,29 +6,7 @@
 #include "drawing/alpha_blend.h"
 #include "drawing/surface_rows.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace compat::detail {
-namespace {
-
-// to[x] = from[columnOf[x]] for x in [0, count), four pixels a store where SSE2 is there.
-void copyColumns(std::uint32_t* to, const std::uint32_t* from, const int* columnOf, int count) {
-    int x = 0;
-#if defined(__SSE2__)
-    for (; x + 4 <= count; x += 4) {
-        const __m128i four =
-            _mm_setr_epi32(static_cast<int>(from[columnOf[x]]), static_cast<int>(from[columnOf[x + 1]]),
-                           static_cast<int>(from[columnOf[x + 2]]), static_cast<int>(from[columnOf[x + 3]]));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), four);
-    }
-#endif
-    for (; x < count; ++x) to[x] = from[columnOf[x]];
-}
-
-}  // namespace
-
 DirectWindowDrawing::DirectWindowDrawing(const NearestScale& scale, SDL_Surface& window,
                                          std::vector<std::uint32_t>& scratch)
     : scale(scale),
@@ -47,18 +25,20 @@ void DirectWindowDrawing::copy(const SDL_Surface& picture, const SDL_Rect& sourc
                                const SDL_Rect& to) {
     const SDL_Rect& area = scale.target();
     const int* rows = scale.rowTable() + (to.y - area.y);
-    const int* columns = scale.columnTable() + (to.x - area.x);
+    const int left = to.x - area.x;
+    const int* columns = scale.columnTable() + left;
     // The picture's column and row under the frame's column and row 0.
     const int shiftX = source.x - target.x;
     const int shiftY = source.y - target.y;
     const bool sameWidth = scale.keepsWidth();
+    const std::uint32_t* end = endOf(picture);
     for (int y = 0; y < to.h; ++y) {
         const std::uint32_t* from = rowOf(picture, rows[y] + shiftY) + shiftX;
         std::uint32_t* into = rowOf(window, to.y + y) + to.x;
         if (sameWidth)
             std::memcpy(into, from + columns[0], static_cast<std::size_t>(to.w) * 4);
         else
-            copyColumns(into, from, columns, to.w);
+            scale.gather(into, from, end - from, left, to.w);
     }
 }
 
@@ -75,6 +55,7 @@ void DirectWindowDrawing::copySeeThrough(const SDL_Surface& picture, const Opaqu
     const int left = to.x - area.x;
     const int right = left + to.w;
     const bool sameWidth = scale.keepsWidth();
+    const std::uint32_t* pictureEnd = endOf(picture);
     for (int y = 0; y < to.h; ++y) {
         const int pictureRow = rows[y] + shiftY;
         const std::uint32_t* from = rowOf(picture, pictureRow) + shiftX;
@@ -92,7 +73,7 @@ void DirectWindowDrawing::copySeeThrough(const SDL_Surface& picture, const Opaqu
                 std::memcpy(into + firstDrawn, from + columns[firstDrawn],
                             static_cast<std::size_t>(endDrawn - firstDrawn) * 4);
             else
-                copyColumns(into + firstDrawn, from, columns + firstDrawn, endDrawn - firstDrawn);
+                scale.gather(into + firstDrawn, from, pictureEnd - from, firstDrawn, endDrawn - firstDrawn);
         }
     }
 }
@@ -101,13 +82,15 @@ SurfacePtr DirectWindowDrawing::samples(const SDL_Surface& picture, const SDL_Re
                                         const SDL_Rect& target, const SDL_Rect& to) {
     const SDL_Rect& area = scale.target();
     const int* rows = scale.rowTable() + (to.y - area.y);
-    const int* columns = scale.columnTable() + (to.x - area.x);
+    const int left = to.x - area.x;
     const int shiftX = source.x - target.x;
     const int shiftY = source.y - target.y;
+    const std::uint32_t* end = endOf(picture);
     scratch.resize(static_cast<std::size_t>(to.w) * static_cast<std::size_t>(to.h));
-    for (int y = 0; y < to.h; ++y)
-        copyColumns(scratch.data() + std::ptrdiff_t{y} * to.w, rowOf(picture, rows[y] + shiftY) + shiftX,
-                    columns, to.w);
+    for (int y = 0; y < to.h; ++y) {
+        const std::uint32_t* from = rowOf(picture, rows[y] + shiftY) + shiftX;
+        scale.gather(scratch.data() + std::ptrdiff_t{y} * to.w, from, end - from, left, to.w);
+    }
     return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(scratch.data(), to.w, to.h, 32, to.w * 4,
                                                          SDL_PIXELFORMAT_ARGB8888));
 }

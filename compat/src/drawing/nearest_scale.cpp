@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "drawing/column_gather.h"
 #include "drawing/streaming_rows.h"
+#include "drawing/surface_rows.h"
 
 namespace compat::detail {
 namespace {
@@ -32,11 +34,18 @@ NearestScale::NearestScale(int fromWidth, int fromHeight, const SDL_Rect& to)
       fromHeight(fromHeight),
       area(to),
       columns(centreTable(fromWidth, to.w)),
-      rows(centreTable(fromHeight, to.h)) {
+      rows(centreTable(fromHeight, to.h)),
+      windows(gatherWindows(columns)) {
     firstColumns.resize(static_cast<std::size_t>(std::max(fromWidth, 0)) + 1);
     for (int column = 0; column <= fromWidth; ++column)
         firstColumns[static_cast<std::size_t>(column)] =
             static_cast<int>(std::lower_bound(columns.begin(), columns.end(), column) - columns.begin());
+}
+
+void NearestScale::gather(std::uint32_t* to, const std::uint32_t* from, std::ptrdiff_t readable, int first,
+                          int count) const {
+    gatherColumns(to, from, readable, columns.data() + first,
+                  windows.empty() ? nullptr : windows.data() + first, count);
 }
 
 bool NearestScale::scales(int width, int height, const SDL_Rect& to) const {
@@ -77,6 +86,7 @@ SDL_Rect NearestScale::copyRows(const SDL_Surface& frame, SDL_Surface& window, c
     // Unscaled columns are one run of the frame's row.
     const bool sameWidth = fromWidth == area.w;
     const int* columnOf = columns.data() + left;
+    const std::uint32_t* frameEnd = endOf(frame);
     for (int y = 0; y < written.h; ++y) {
         auto* to =
             reinterpret_cast<std::uint32_t*>(windowRows + std::ptrdiff_t{written.y + y} * window.pitch) +
@@ -100,7 +110,7 @@ SDL_Rect NearestScale::copyRows(const SDL_Surface& frame, SDL_Surface& window, c
             std::memcpy(to, from + columnOf[0], rowBytes);
             continue;
         }
-        for (int x = 0; x < written.w; ++x) to[x] = from[columnOf[x]];
+        gather(to, from, frameEnd - from, left, written.w);
     }
     return written;
 }

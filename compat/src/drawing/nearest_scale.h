@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace compat::detail {
@@ -36,6 +38,10 @@ public:
     // c or more.
     const int* firstColumnTable() const { return firstColumns.data(); }
     int frameWidth() const { return fromWidth; }
+    // to[i] = from[the frame column under column first + i of `area`] for i in [0, count), reading no pixel
+    // at or past from + readable.
+    void gather(std::uint32_t* to, const std::uint32_t* from, std::ptrdiff_t readable, int first,
+                int count) const;
     // Every column of the frame lands on one column of the window, in order.
     bool keepsWidth() const { return fromWidth == area.w; }
 
@@ -49,6 +55,7 @@ private:
     std::vector<int> columns;  // the frame column of each column of `area`
     std::vector<int> rows;     // the frame row of each row of `area`
     std::vector<int> firstColumns;
+    std::vector<std::uint64_t> windows;  // see gatherWindows()
 };
 
 }  // namespace compat::detail

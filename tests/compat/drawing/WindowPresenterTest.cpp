@@ -167,4 +167,58 @@ TEST_F(WindowPresenting, DrawsAFrameThatChangesWholeStraightIntoTheWindow) {
     EXPECT_EQ(wrongPixels(), 0);
 }
 
+// The game's frame in the window test's window, the level scrolling and so drawn straight into the window:
+// each window pixel is the frame pixel its column and row tables name, taken one by one, for opaque tiles,
+// see-through ones and a picture with soft edges, at every scroll of a few columns.
+TEST(WindowPresentingTheGame, DrawsTheLevelScrollingAsTheFrameScaledPixelByPixel) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("frames", 0, 0, 900, 560, 0);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        const SDL_Rect at{77, 0, 746, 560};
+        WindowPresenter presenter(window);
+        FramePainter painter, reference;
+        ASSERT_TRUE(painter.allocate(1024, 768));
+        ASSERT_TRUE(reference.allocate(1024, 768));
+        const auto sky = paintedPicture(128, 128, [](int x, int y) {
+            return 0xFF000000u | static_cast<std::uint32_t>(x * 7 << 16 | y << 8 | (x ^ y));
+        });
+        const auto floor = paintedPicture(64, 64, [](int x, int y) {
+            return (x + y) % 5 && y > 10 ? 0xFFE0E0F0u - static_cast<std::uint32_t>(x) : 0u;
+        });
+        const auto text = paintedPicture(80, 20, [](int x, int y) {
+            return static_cast<std::uint32_t>(x * 3) << 24 | 0xFF00u | static_cast<std::uint32_t>(y);
+        });
+        const NearestScale scale(1024, 768, at);
+        for (int scroll = 0; scroll < 12; ++scroll) {
+            for (FramePainter* each : {&painter, &reference}) {
+                each->clear(0xFF000000u, nullptr);
+                const auto draw = [&](DevicePicture& what, int x, int y) {
+                    each->draw(what, SDL_Rect{0, 0, what.width(), what.height()},
+                               SDL_FPoint{static_cast<float>(x), static_cast<float>(y)}, 0xFFFFFFFFu, true);
+                };
+                for (int y = 0; y < 768; y += 128)
+                    for (int x = -scroll * 5; x < 1024; x += 128) draw(*sky, x, y);
+                for (int x = -scroll * 3; x < 1024; x += 64) draw(*floor, x, 700);
+                draw(*text, 750 - scroll, 20);
+            }
+            reference.paintWhole();
+            reference.finishFrame();
+            presenter.present(painter, &at);
+            const SDL_Surface& shown = *SDL_GetWindowSurface(window);
+            const SDL_Surface& frame = *reference.frame();
+            int wrong = 0;
+            for (int y = 0; y < at.h; ++y)
+                for (int x = 0; x < at.w; ++x)
+                    wrong += pixelAt(shown, at.x + x, y) !=
+                             pixelAt(frame, scale.columnTable()[x], scale.rowTable()[y]);
+            EXPECT_EQ(wrong, 0) << "scrolled by " << scroll;
+        }
+        EXPECT_FALSE(painter.holdsShownFrame());
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 }  // namespace
