@@ -20,11 +20,23 @@ std::vector<int> centreTable(int from, int to) {
     return table;
 }
 
-// The window pixels [first, end) of `table` whose frame pixels lie in [from, from + length).
-std::pair<int, int> windowSpan(const std::vector<int>& table, int from, int length) {
-    const auto first = std::lower_bound(table.begin(), table.end(), from);
-    const auto end = std::lower_bound(first, table.end(), from + length);
-    return {static_cast<int>(first - table.begin()), static_cast<int>(end - table.begin())};
+// For each frame pixel p from 0 to `from`, the first of the window pixels of `table` whose frame pixel is p
+// or more: the window pixels of a part of the frame found without a search.
+std::vector<int> firstOfEach(const std::vector<int>& table, int from) {
+    std::vector<int> firsts(static_cast<std::size_t>(std::max(from, 0)) + 1);
+    for (int pixel = 0; pixel <= from; ++pixel)
+        firsts[static_cast<std::size_t>(pixel)] =
+            static_cast<int>(std::lower_bound(table.begin(), table.end(), pixel) - table.begin());
+    return firsts;
+}
+
+// The window pixels [first, end) whose frame pixels lie in [from, from + length), from firstOfEach().
+std::pair<int, int> windowSpan(const std::vector<int>& firsts, int from, int length) {
+    if (firsts.empty()) return {0, 0};
+    const int size = static_cast<int>(firsts.size()) - 1;
+    const int first = firsts[static_cast<std::size_t>(std::clamp(from, 0, size))];
+    const int end = firsts[static_cast<std::size_t>(std::clamp(from + length, 0, size))];
+    return {first, std::max(first, end)};
 }
 
 }  // namespace
@@ -35,12 +47,9 @@ NearestScale::NearestScale(int fromWidth, int fromHeight, const SDL_Rect& to)
       area(to),
       columns(centreTable(fromWidth, to.w)),
       rows(centreTable(fromHeight, to.h)),
-      windows(gatherWindows(columns)) {
-    firstColumns.resize(static_cast<std::size_t>(std::max(fromWidth, 0)) + 1);
-    for (int column = 0; column <= fromWidth; ++column)
-        firstColumns[static_cast<std::size_t>(column)] =
-            static_cast<int>(std::lower_bound(columns.begin(), columns.end(), column) - columns.begin());
-}
+      firstColumns(firstOfEach(columns, fromWidth)),
+      firstRows(firstOfEach(rows, fromHeight)),
+      windows(gatherWindows(columns)) {}
 
 void NearestScale::gather(std::uint32_t* to, const std::uint32_t* from, std::ptrdiff_t readable, int first,
                           int count) const {
@@ -53,8 +62,8 @@ bool NearestScale::scales(int width, int height, const SDL_Rect& to) const {
 }
 
 SDL_Rect NearestScale::windowArea(const SDL_Rect& part, int windowWidth, int windowHeight) const {
-    auto [left, right] = windowSpan(columns, part.x, part.w);
-    auto [top, bottom] = windowSpan(rows, part.y, part.h);
+    auto [left, right] = windowSpan(firstColumns, part.x, part.w);
+    auto [top, bottom] = windowSpan(firstRows, part.y, part.h);
     // Only what lies in the window.
     left = std::max(left, -area.x);
     top = std::max(top, -area.y);

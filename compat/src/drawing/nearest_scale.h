@@ -55,6 +55,7 @@ private:
     std::vector<int> columns;  // the frame column of each column of `area`
     std::vector<int> rows;     // the frame row of each row of `area`
     std::vector<int> firstColumns;
+    std::vector<int> firstRows;          // as firstColumnTable(), for rows
     std::vector<std::uint64_t> windows;  // see gatherWindows()
 };
 

@@ -2,9 +2,11 @@
 // it on: what changed can be copied alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "drawing/nearest_scale.h"
@@ -110,6 +112,47 @@ TEST(NearestScale, TheWholeFrameStreamedIsTheFrameCopied) {
             EXPECT_TRUE(SDL_RectEquals(&wrote, &expected) == SDL_TRUE);
             EXPECT_TRUE(samePixels(*streamed, *copied)) << s.frameWidth << "x" << s.frameHeight << " onto "
                                                         << area.w << "x" << area.h << " at " << area.x;
+        }
+    }
+}
+
+// The window pixels of a part are those whose frame pixel lies in it, clipped to the window, for parts inside
+// the frame, across its edges, outside it and empty.
+TEST(NearestScale, APartReachesTheWindowPixelsWhoseFramePixelsLieInIt) {
+    std::mt19937 random(11);
+    for (const Scaling& s : scalings) {
+        const NearestScale scale(s.frameWidth, s.frameHeight, s.area);
+        // The window pixels [first, end) of `area`'s columns or rows whose frame pixel lies in [from, from +
+        // length), and in the window.
+        const auto span = [](const int* table, int count, int from, int length, int at, int window) {
+            int first = count, end = 0;
+            for (int i = 0; i < count; ++i)
+                if (table[i] >= from && table[i] < from + length && at + i >= 0 && at + i < window) {
+                    first = std::min(first, i);
+                    end = i + 1;
+                }
+            return std::pair{first, end};
+        };
+        for (int round = 0; round < 300; ++round) {
+            const auto any = [&](int size) {
+                return static_cast<int>(random() % (2u * size + 2)) - size / 2 - 1;
+            };
+            const SDL_Rect part{any(s.frameWidth), any(s.frameHeight), any(s.frameWidth), any(s.frameHeight)};
+            const auto [left, right] =
+                span(scale.columnTable(), s.area.w, part.x, part.w, s.area.x, s.windowWidth);
+            const auto [top, bottom] =
+                span(scale.rowTable(), s.area.h, part.y, part.h, s.area.y, s.windowHeight);
+            const SDL_Rect reached = scale.windowArea(part, s.windowWidth, s.windowHeight);
+            SCOPED_TRACE(::testing::Message() << s.frameWidth << "x" << s.frameHeight << ", part " << part.x
+                                              << "," << part.y << " " << part.w << "x" << part.h);
+            if (right <= left || bottom <= top) {
+                EXPECT_TRUE(reached.w == 0 || reached.h == 0);
+                continue;
+            }
+            EXPECT_EQ(reached.x, s.area.x + left);
+            EXPECT_EQ(reached.y, s.area.y + top);
+            EXPECT_EQ(reached.w, right - left);
+            EXPECT_EQ(reached.h, bottom - top);
         }
     }
 }
