@@ -1,6 +1,9 @@
 // A frame of the level scrolling, drawn for a window by the software path: its calls kept, drawn at the
 // present and shown in the window's surface (SDL's dummy video driver: plain memory, no X server), the frame
-// scaled to a window of another size or not. The per-frame cost of drawing and showing, without X's.
+// scaled to a window of another size or not. The per-frame cost of drawing and showing, without X's. With
+// SDL_VIDEODRIVER=x11 SDL_FRAMEBUFFER_ACCELERATION=0 and DISPLAY set (SDL lets its variables outrank the hint
+// set here) it is the same frame in a real window's surface on that X server, as the game on a software
+// rasteriser shows it.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

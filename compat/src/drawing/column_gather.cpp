@@ -35,20 +35,29 @@ bool hasAvx2() {
 
 // Eight window pixels: the eight picture pixels from column x's on, and those from column x + 4's, each
 // permuted by its four offsets, the first four lanes from the one and the last four from the other.
+__attribute__((target("avx2"))) inline void gatherEight(std::uint32_t* to, const std::uint32_t* from,
+                                                        const int* columnOf, const std::uint64_t* windows) {
+    const __m256i offsets = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(windows)));
+    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + columnOf[0]));
+    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + columnOf[4]));
+    const __m256i eight = _mm256_blend_epi32(_mm256_permutevar8x32_epi32(low, offsets),
+                                             _mm256_permutevar8x32_epi32(high, offsets), 0xF0);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), eight);
+}
+
+// The window pixels done: all of a row of eight or more whose last eight can be read whole. A row that is
+// not a multiple of eight ends with eight pixels that overlap the ones before, written again alike.
 __attribute__((target("avx2"))) int gatherColumnsShuffled(std::uint32_t* to, const std::uint32_t* from,
                                                           std::ptrdiff_t readable, const int* columnOf,
                                                           const std::uint64_t* windows, int count) {
+    if (count < 8) return 0;
+    const bool wholeRow = columnOf[count - 4] + 8 <= readable;
     int x = 0;
-    for (; x + 8 <= count && columnOf[x + 4] + 8 <= readable; x += 8) {
-        const __m256i offsets =
-            _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(windows + x)));
-        const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + columnOf[x]));
-        const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + columnOf[x + 4]));
-        const __m256i eight = _mm256_blend_epi32(_mm256_permutevar8x32_epi32(low, offsets),
-                                                 _mm256_permutevar8x32_epi32(high, offsets), 0xF0);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + x), eight);
-    }
-    return x;
+    for (; x + 8 <= count && (wholeRow || columnOf[x + 4] + 8 <= readable); x += 8)
+        gatherEight(to + x, from, columnOf + x, windows + x);
+    if (x == count || !wholeRow) return x;
+    gatherEight(to + count - 8, from, columnOf + count - 8, windows + count - 8);
+    return count;
 }
 
 #endif
