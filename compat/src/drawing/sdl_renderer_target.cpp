@@ -38,9 +38,10 @@ Uint8 alphaOf(const Call& call) {
     return static_cast<Uint8>(call.color >> 24);
 }
 
-// A picture call that leaves every pixel as it was: not given to the renderer.
+// A picture call that leaves every pixel as it was: not given to the renderer. Copied unblended, even a
+// picture with no visible pixel writes its clear ones.
 bool drawsNothing(const Call& call) {
-    return call.kind == Call::Kind::Picture &&
+    return call.kind == Call::Kind::Picture && call.blend &&
            (alphaOf(call) == 0 || call.picture->coverage() == DevicePicture::Coverage::Invisible);
 }
 

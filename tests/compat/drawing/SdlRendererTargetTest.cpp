@@ -134,6 +134,8 @@ TEST_F(RendererTargetDrawing, AFrameComesOutAsItsCallsGivenOneByOne) {
              draw(*tile, 10, 10, 0x80FFFFFFu);
              draw(*tile, 100, 10, 0xFFFFFFFFu, false);
              draw(*ball, 150, 100, 0x00FFFFFFu);
+             draw(*blank, 200, 150, 0xFFFFFFFFu, false);  // its clear pixels copied over the background
+             draw(*ball, 250, 150, 0x00FFFFFFu, false);
          }},
         {"a faded picture over the whole clear",
          [&] {
