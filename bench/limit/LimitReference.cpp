@@ -9,12 +9,12 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "record/draw_record.h"
 
 namespace {
 
@@ -31,14 +31,7 @@ struct Picture {
     std::map<std::uint64_t, Surface> covered;  // blended once over a plain frame, per colour and level
 };
 
-struct Op {
-    enum Kind { Clear, Draw, Present } kind;
-    std::uint32_t color = 0;
-    std::uint32_t picture = 0;
-    SDL_Rect source{};
-    int x = 0, y = 0;
-    bool blend = true;
-};
+using Op = RecordedOp;
 
 Surface argb(SDL_Surface* loaded) {
     Surface file(loaded);
@@ -265,50 +258,24 @@ int main(int argc, char** argv) {
     }
     const std::string game = argv[1], record = argv[2];
     const long wantedFrame = std::stol(argv[3]);
-    std::vector<Picture> pictures;  // by id: no lookup while drawing
-    std::vector<Op> ops;
-    std::ifstream in(record + "/draws.txt");
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream words(line);
-        std::string kind;
-        words >> kind;
-        if (kind == "picture") {
-            std::uint32_t id = 0;
-            std::string from, file, keyWord;
-            std::uint32_t key = 0;
-            words >> id >> from >> file;
-            if (id >= pictures.size()) pictures.resize(id + 1);
-            Picture& picture = pictures[id];
-            if (from == "file") {
-                words >> keyWord >> std::hex >> key;
-                picture.pixels = argb(SDL_LoadBMP((game + "/" + file).c_str()));
-            } else {
-                picture.pixels = argb(SDL_LoadBMP((record + "/" + file).c_str()));
-            }
-            if (!picture.pixels) {
-                std::fprintf(stderr, "cannot read %s\n", file.c_str());
-                return 1;
-            }
-            prepare(picture, key);
-        } else if (kind == "clear") {
-            Op op{Op::Clear};
-            words >> std::hex >> op.color;
-            ops.push_back(op);
-        } else if (kind == "draw") {
-            Op op{Op::Draw};
-            int blend = 1;
-            words >> op.picture >> op.source.x >> op.source.y >> op.source.w >> op.source.h >> op.x >> op.y >>
-                std::hex >> op.color >> std::dec >> blend;
-            op.blend = blend != 0;
-            if (op.picture >= pictures.size() || !pictures[op.picture].pixels) {
-                std::fprintf(stderr, "a draw of picture %u, which no line names\n", op.picture);
-                return 1;
-            }
-            ops.push_back(op);
-        } else if (kind == "present") {
-            ops.push_back(Op{Op::Present});
-        }
+    DrawRecord drawn;
+    std::string problem;
+    if (!readDrawRecord(record, drawn, problem)) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+        return 1;
     }
+    std::vector<Picture> pictures;  // by id: no lookup while drawing
+    for (const RecordedPicture& named : drawn.pictures) {
+        if (named.id >= pictures.size()) pictures.resize(named.id + 1);
+        Picture& picture = pictures[named.id];
+        picture.pixels = argb(SDL_LoadBMP(((named.inGameFolder ? game : record) + "/" + named.file).c_str()));
+        if (!picture.pixels) {
+            std::fprintf(stderr, "cannot read %s\n", named.file.c_str());
+            return 1;
+        }
+        prepare(picture, named.key);
+    }
+    const std::vector<Op>& ops = drawn.ops;
 
     Surface frame(SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_ARGB8888));
     Surface kept(SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_ARGB8888));

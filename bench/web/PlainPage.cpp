@@ -7,26 +7,18 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
-namespace {
+#include "record/draw_record.h"
 
-struct Op {
-    enum Kind { Clear, Draw, Present } kind;
-    std::uint32_t color = 0;
-    std::uint32_t picture = 0;
-    SDL_Rect source{};
-    int x = 0, y = 0;
-    bool blend = true;
-};
+namespace {
 
 struct Page {
     SDL_Renderer* renderer = nullptr;
     std::vector<SDL_Texture*> textures;  // by id
-    std::vector<Op> ops;
+    std::vector<RecordedOp> ops;
     std::size_t next = 0;
     double due = 0;
     long presented = 0;
@@ -48,65 +40,50 @@ SDL_Surface* loadPicture(const std::string& file, std::uint32_t key) {
 }
 
 bool readRecord(Page& page, const std::string& record) {
-    std::ifstream in(record + "/draws.txt");
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream words(line);
-        std::string kind;
-        words >> kind;
-        if (kind == "picture") {
-            std::uint32_t id = 0, key = 0;
-            std::string from, file, keyWord;
-            words >> id >> from >> file;
-            if (from == "file") words >> keyWord >> std::hex >> key;
-            SDL_Surface* pixels = loadPicture((from == "file" ? "/game/" : record + "/") + file, key);
-            if (!pixels) {
-                std::fprintf(stderr, "cannot read %s\n", file.c_str());
-                return false;
-            }
-            if (id >= page.textures.size()) page.textures.resize(id + 1, nullptr);
-            page.textures[id] = SDL_CreateTextureFromSurface(page.renderer, pixels);
-            SDL_FreeSurface(pixels);
-        } else if (kind == "clear") {
-            Op op{Op::Clear};
-            words >> std::hex >> op.color;
-            page.ops.push_back(op);
-        } else if (kind == "draw") {
-            Op op{Op::Draw};
-            int blend = 1;
-            words >> op.picture >> op.source.x >> op.source.y >> op.source.w >> op.source.h >> op.x >> op.y >>
-                std::hex >> op.color >> std::dec >> blend;
-            op.blend = blend != 0;
-            if (op.picture >= page.textures.size() || !page.textures[op.picture]) return false;
-            page.ops.push_back(op);
-        } else if (kind == "present") {
-            page.ops.push_back(Op{Op::Present});
-        }
+    DrawRecord drawn;
+    std::string problem;
+    if (!readDrawRecord(record, drawn, problem)) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+        return false;
     }
-    return !page.ops.empty();
+    for (const RecordedPicture& named : drawn.pictures) {
+        SDL_Surface* pixels =
+            loadPicture((named.inGameFolder ? "/game/" : record + "/") + named.file, named.key);
+        if (!pixels) {
+            std::fprintf(stderr, "cannot read %s\n", named.file.c_str());
+            return false;
+        }
+        if (named.id >= page.textures.size()) page.textures.resize(named.id + 1, nullptr);
+        page.textures[named.id] = SDL_CreateTextureFromSurface(page.renderer, pixels);
+        SDL_FreeSurface(pixels);
+    }
+    page.ops = std::move(drawn.ops);
+    return true;
 }
 
 // One recorded frame, from where the last ended to its present.
 void drawFrame(Page& page) {
     for (;;) {
         if (page.next == page.ops.size()) page.next = 0;
-        const Op& op = page.ops[page.next++];
+        const RecordedOp& op = page.ops[page.next++];
         switch (op.kind) {
-            case Op::Clear:
+            case RecordedOp::Clear:
                 SDL_SetRenderDrawBlendMode(page.renderer, SDL_BLENDMODE_NONE);
                 SDL_SetRenderDrawColor(page.renderer, (op.color >> 16) & 0xFF, (op.color >> 8) & 0xFF,
                                        op.color & 0xFF, op.color >> 24);
                 SDL_RenderClear(page.renderer);
                 break;
-            case Op::Draw: {
+            case RecordedOp::Draw: {
                 SDL_Texture* texture = page.textures[op.picture];
                 SDL_SetTextureBlendMode(texture, op.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-                SDL_SetTextureColorMod(texture, (op.color >> 16) & 0xFF, (op.color >> 8) & 0xFF, op.color & 0xFF);
+                SDL_SetTextureColorMod(texture, (op.color >> 16) & 0xFF, (op.color >> 8) & 0xFF,
+                                       op.color & 0xFF);
                 SDL_SetTextureAlphaMod(texture, op.color >> 24);
                 const SDL_Rect target{op.x, op.y, op.source.w, op.source.h};
                 SDL_RenderCopy(page.renderer, texture, &op.source, &target);
                 break;
             }
-            case Op::Present:
+            case RecordedOp::Present:
                 SDL_RenderPresent(page.renderer);
                 ++page.presented;
                 return;

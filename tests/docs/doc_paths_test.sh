@@ -5,20 +5,7 @@ set -u
 check=${1:?usage: doc_paths_test.sh DOC_PATHS_SCRIPT}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-failed=0
-
-expect() {  # expect NAME RC PATTERN: the last run's exit code and a line of its output
-    local name=$1 rc=$2 pattern=$3
-    if [[ $last_rc != "$rc" ]] || ! grep -qE -- "$pattern" <<<"$last_output"; then
-        echo "FAIL $name: exit $last_rc, wanted $rc and a line matching '$pattern'; output:"
-        echo "$last_output"
-        failed=1
-    fi
-}
-run() {
-    last_output=$(bash "$check" "$1" 2>&1)
-    last_rc=$?
-}
+source "$(dirname "$0")/../support/check_runs.sh"
 
 tree=$scratch/right
 mkdir -p "$tree"/docs "$tree"/src/game "$tree"/compat/src/backends/window "$tree"/build/ci
@@ -39,7 +26,7 @@ And `src/game/Menu.cpp` after the block.
 DOC
 printf '# Building\n\n## The presets\n\nBack to [the top](../README.md#game) and [here](#the-presets).\n' \
     >"$tree"/docs/building.md
-run "$tree"
+run bash "$check" "$tree"
 expect "every name found" 0 "is found"
 
 tree=$scratch/wrong
@@ -47,7 +34,7 @@ cp -r "$scratch"/right "$tree"
 rm "$tree"/src/game/Menu.h "$tree"/compat/src/backends/window/audio.cpp
 printf 'And [gone](docs/gone.md), [a heading](docs/building.md#no-such), `src/game/Menu.cpp`.\n' >>"$tree"/README.md
 printf '    bash src/tools/x.sh\n```\n  src/fenced.cpp\n```\n' >>"$tree"/docs/building.md
-run "$tree"
+run bash "$check" "$tree"
 expect "a moved file" 1 '^README.md: `src/game/Menu.h` names no file'
 expect "a path inside a folder" 1 '^README.md: `backends/window/audio.cpp` names no file'
 expect "a bare source name" 1 '^README.md: `audio.cpp` names no file'

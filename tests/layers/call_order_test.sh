@@ -4,22 +4,9 @@
 set -u
 check=${1:?usage: call_order_test.sh CALL_ORDER_SCRIPT NM LOWER_LIBRARY UPPER_LIBRARY}
 nm=$2 lower=$3 upper=$4
-failed=0
+source "$(dirname "$0")/../support/check_runs.sh"
 
-expect() {  # expect NAME RC PATTERN -- the last run's exit code and a line of its output
-    local name=$1 rc=$2 pattern=$3
-    if [[ $last_rc != "$rc" ]] || ! grep -qE -- "$pattern" <<<"$last_output"; then
-        echo "FAIL $name: exit $last_rc, wanted $rc and a line matching '$pattern'; output:"
-        echo "$last_output"
-        failed=1
-    fi
-}
-run() {
-    last_output=$(bash "$check" "$nm" "$@" 2>&1)
-    last_rc=$?
-}
-
-run core="$lower" app="$upper"
+run bash "$check" "$nm" core="$lower" app="$upper"
 expect "core calling app" 1 '^core/ calls upperHelper\(\) \(_Z11upperHelperv\), defined in app/'
 expect "only the upward call" 1 '^1 call\(s\) against'
 
@@ -28,10 +15,10 @@ if grep -q '^app/' <<<"$last_output"; then
     failed=1
 fi
 
-run core="$upper"
+run bash "$check" "$nm" core="$upper"
 expect "symbols from outside the layers" 0 "keeps to their order"
 
-run extras="$lower"
+run bash "$check" "$nm" extras="$lower"
 expect "a layer not in the table" 2 '^extras: not one of the layers'
 
 exit $failed

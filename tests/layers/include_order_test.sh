@@ -5,34 +5,21 @@ set -u
 check=${1:?usage: include_order_test.sh INCLUDE_ORDER_SCRIPT}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-failed=0
-
-expect() {  # expect NAME RC PATTERN -- the last run's exit code and a line of its output
-    local name=$1 rc=$2 pattern=$3
-    if [[ $last_rc != "$rc" ]] || ! grep -qE -- "$pattern" <<<"$last_output"; then
-        echo "FAIL $name: exit $last_rc, wanted $rc and a line matching '$pattern'; output:"
-        echo "$last_output"
-        failed=1
-    fi
-}
-run() {
-    last_output=$(bash "$check" "$1" 2>&1)
-    last_rc=$?
-}
+source "$(dirname "$0")/../support/check_runs.sh"
 
 tree=$scratch/right
 mkdir -p "$tree"/core "$tree"/world "$tree"/app
 printf '#include <vector>\n#include "core/Game.h"\n' >"$tree"/world/GameWorld.h
 printf '#include "world/GameWorld.h"\n#include "core/Game.h"\n' >"$tree"/app/MainLoop.cpp
 printf '#pragma once\n' >"$tree"/core/Game.h
-run "$tree"
+run bash "$check" "$tree"
 expect "downward includes" 0 "keeps to the layers' order"
 
 tree=$scratch/wrong
 cp -r "$scratch"/right "$tree"
 printf '#pragma once\n\n// the circle again\n  #  include "world/GameWorld.h"\n' >"$tree"/core/Game.h
 printf '#include "core/Game.h"\n#include "app/StartUp.h"\n' >"$tree"/world/Sprite.cpp
-run "$tree"
+run bash "$check" "$tree"
 expect "core including world" 1 '^core/Game.h:4: includes "world/GameWorld.h"'
 expect "world including app" 1 '^world/Sprite.cpp:2: includes "app/StartUp.h"'
 expect "the count" 1 '^2 include'
@@ -40,7 +27,7 @@ expect "the count" 1 '^2 include'
 tree=$scratch/stray
 mkdir -p "$tree"/extras
 printf '#pragma once\n' >"$tree"/extras/Thing.h
-run "$tree"
+run bash "$check" "$tree"
 expect "a folder outside the layers" 1 'extras/Thing.h: folder extras/ is not one of the layers'
 
 tree=$scratch/rooms
@@ -49,7 +36,7 @@ printf '#include "game/menus/MenuScreens.h"\n' >"$tree"/game/play/Collisions.cpp
 printf '#include "game/play/Collisions.h"\n#include "app/StartUp.h"\n' >"$tree"/game/menus/MenuScreens.cpp
 printf '#pragma once\n' >"$tree"/game/Loose.h
 printf '#pragma once\n' >"$tree"/game/tools/Odd.h
-run "$tree"
+run bash "$check" "$tree"
 expect "a room including app" 1 '^game/menus/MenuScreens.cpp:2: includes "app/StartUp.h"'
 expect "a source beside the rooms" 1 '^game/Loose.h: outside the rooms of game/'
 expect "a folder not a room" 1 '^game/tools/Odd.h: outside the rooms of game/'

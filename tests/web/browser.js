@@ -172,6 +172,6 @@ function scoresOf(text) {
 }
 
 module.exports = {
-  launch, serve, firstFrame, meanDifference, belowScore, inGameMenuRows, replayFrame, shot, pagePoint, clickAt,
+  countFrames, launch, serve, firstFrame, meanDifference, belowScore, inGameMenuRows, replayFrame, shot, pagePoint, clickAt,
   press, answerNextDialog, gameFile, storedFile, scoresOf, scoresFile, settingsFile, site, shots,
 };

@@ -5,22 +5,14 @@
 set -uo pipefail
 site=$1 game=$2 replay=$3 work=$4 name=$5
 here=$(cd "$(dirname "$0")" && pwd)
-skip() { echo "SKIP: $*"; exit 77; }
+source "$here/browser_tools.sh"
 
-chromium=${KIVARRO_CHROMIUM:-$(command -v chromium || command -v chromium-browser || true)}
-[ -n "$chromium" ] && [ -x "$chromium" ] || skip "no chromium on PATH (Debian's package chromium)"
-command -v node >/dev/null || skip "no node"
-command -v npm >/dev/null || skip "no npm"
+find_browser_tools
 command -v convert >/dev/null || skip "no ImageMagick convert"
 [ -f "$site/kivarro.wasm" ] || { echo "FAIL: $site has no kivarro.wasm"; exit 1; }
 
-rm -rf "$work/replay" "$work/shots/$name" && mkdir -p "$work/npm" "$work/shots/$name"
-# playwright-core from the npm registry, as the lock file pins it; installed again only when it changes.
-if ! cmp -s "$here/package-lock.json" "$work/npm/package-lock.json" || [ ! -d "$work/npm/node_modules/playwright-core" ]; then
-  cp "$here/package.json" "$here/package-lock.json" "$work/npm/"
-  (cd "$work/npm" && npm ci --no-audit --no-fund --loglevel=error) >"$work/npm.log" 2>&1 ||
-    { rm -f "$work/npm/package-lock.json"; cat "$work/npm.log"; skip "playwright-core cannot be installed"; }
-fi
+rm -rf "$work/replay" "$work/shots/$name" && mkdir -p "$work/shots/$name"
+install_playwright "$work"
 
 # The headless replay's frames of the same moments, in a copy of the game folder of their own.
 cp -r "$game" "$work/replay"

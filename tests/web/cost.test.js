@@ -9,23 +9,11 @@ const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const { chromium } = require("playwright-core");
 const { serveSite } = require("../../scripts/serve-web.js");
+const { countFrames } = require("./browser.js");
 
 const seconds = Number(process.env.KIVARRO_COST_SECONDS || 8);
 const figures = [];
 let browser, browserSession, servers = [];
-
-// Before the page's own scripts: every WebGL frame SDL presents asks once whether the context is lost.
-function countFrames() {
-  window.kivarroFrames = { count: 0 };
-  for (const type of [window.WebGLRenderingContext, window.WebGL2RenderingContext]) {
-    if (!type) continue;
-    const original = type.prototype.isContextLost;
-    type.prototype.isContextLost = function () {
-      window.kivarroFrames.count += 1;
-      return original.call(this);
-    };
-  }
-}
 
 // Seconds of processor time of the renderer processes and of the GPU process, all of them.
 async function drawingProcessesTime() {

@@ -6,11 +6,8 @@
 const { test, before, after } = require("node:test");
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
-const os = require("node:os");
 const path = require("node:path");
 const http = require("node:http");
-const { chromium } = require("playwright-core");
-const { serveSite } = require("../../scripts/serve-web.js");
 const browser = require("./browser.js");
 const { meanDifference, belowScore, inGameMenuRows } = browser;
 
@@ -18,22 +15,6 @@ const site = process.env.KIVARRO_SITE;
 const frames = process.env.KIVARRO_FRAMES;
 const shots = process.env.KIVARRO_SHOTS;
 const figures = [];
-
-// Before the page's own scripts: every WebGL frame SDL presents asks whether the context is lost once, which
-// gives the first frame's time and the frames shown.
-function countFrames() {
-  window.kivarroFrames = { count: 0, first: null };
-  for (const type of [window.WebGLRenderingContext, window.WebGL2RenderingContext]) {
-    if (!type) continue;
-    const original = type.prototype.isContextLost;
-    type.prototype.isContextLost = function () {
-      const seen = window.kivarroFrames;
-      if (seen.first === null) seen.first = performance.now();
-      seen.count += 1;
-      return original.call(this);
-    };
-  }
-}
 
 // Headless Chromium lets a page play sound at once; a player's browser keeps a new audio context suspended
 // until the first click or key, as this does.
@@ -93,25 +74,8 @@ async function fetchSize(file) {
 }
 
 before(async () => {
-  server = await serveSite(site, 0);
-  baseUrl = `http://127.0.0.1:${server.address().port}/`;
-  const root = typeof process.getuid === "function" && process.getuid() === 0;
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "kivarro-chromium-"));
-  context = await chromium.launchPersistentContext(profile, {
-    executablePath: process.env.KIVARRO_CHROMIUM,
-    headless: true,
-    // Chromium's own sandbox, but for root, which it refuses to start as without --no-sandbox.
-    chromiumSandbox: !root,
-    args: ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-           "--disable-component-update", "--disable-sync"],
-    viewport: { width: 1024, height: 900 },
-  });
-  page = context.pages()[0] || (await context.newPage());
-  await page.addInitScript(countFrames);
-  await page.addInitScript(soundWaitsForAGesture);
-  log = [];
-  page.on("console", (message) => log.push(message.text()));
-  page.on("pageerror", (error) => log.push(`page error: ${error.message}`));
+  ({ server, url: baseUrl } = await browser.serve(site));
+  ({ context, page, log } = await browser.launch({}, [soundWaitsForAGesture]));
 });
 
 after(async () => {
