@@ -29,11 +29,7 @@ start_x_server 1280x1024
 start_window_manager
 if [ "$driver" = surface ]; then unset SDL_RENDER_DRIVER; else export SDL_RENDER_DRIVER=$driver; fi
 start_game ./kivarro
-WINDOW=$(find_window "Kivarro" 60) || fail "the game window did not appear"
-xdotool windowactivate --sync "$WINDOW" >/dev/null 2>&1
-sleep 1
-locate_window
-[ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] || fail "the client area is ${WIDTH}x${HEIGHT}, not 1024x768"
+game_window_up
 
 # The picture area of a capture against a headless frame scaled to it; prints the figure and checks it.
 compare_frame() {  # CAPTURE HEADLESS_FRAME WHAT

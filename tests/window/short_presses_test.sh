@@ -18,11 +18,7 @@ replay_headless "$game_folder" "$replay" "$script" headless
 start_x_server 1280x1024
 start_window_manager
 start_game ./kivarro
-WINDOW=$(find_window "Kivarro" 60) || fail "the game window did not appear"
-xdotool windowactivate --sync "$WINDOW" >/dev/null 2>&1
-sleep 1
-locate_window
-[ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] || fail "the client area is ${WIDTH}x${HEIGHT}, not 1024x768"
+game_window_up
 xdotool mousemove "$(screen_x 512)" "$(screen_y 450)"
 sleep 0.5
 

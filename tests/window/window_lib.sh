@@ -153,6 +153,16 @@ locate_window() {  # [WINDOW]
   picture_area "$WIDTH" "$HEIGHT"
 }
 
+# The game's window found as it opened, brought to the front and located: its client area must be 1024 x 768.
+# Sets WINDOW.
+game_window_up() {
+  WINDOW=$(find_window "Kivarro" 60) || fail "the game window did not appear"
+  xdotool windowactivate --sync "$WINDOW" >/dev/null 2>&1
+  sleep 1
+  locate_window
+  [ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] || fail "the client area is ${WIDTH}x${HEIGHT}, not 1024x768"
+}
+
 # The largest centred 4 : 3 rectangle of a client area, rounded as the game rounds it.
 picture_area() {  # WIDTH HEIGHT: sets PICTURE_LEFT PICTURE_TOP PICTURE_WIDTH PICTURE_HEIGHT
   PICTURE_WIDTH=$1

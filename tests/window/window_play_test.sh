@@ -25,11 +25,7 @@ start_x_server 1280x1024
 start_window_manager
 start_game "$@"
 
-WINDOW=$(find_window "Kivarro" 60) || fail "the game window did not appear"
-xdotool windowactivate --sync "$WINDOW" >/dev/null 2>&1
-sleep 1
-locate_window
-[ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] || fail "the client area is ${WIDTH}x${HEIGHT}, not 1024x768"
+game_window_up
 # Icon 107, built into the binary, loaded at 32 x 32.
 xprop -id "$WINDOW" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "the window has no 32 x 32 icon"
 

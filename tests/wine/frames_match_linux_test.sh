@@ -23,11 +23,7 @@ done
 start_x_server 1280x1024
 start_window_manager
 start_game wine kivarro.exe
-WINDOW=$(find_window "Kivarro" 60) || fail "the game window did not appear"
-xdotool windowactivate --sync "$WINDOW" >/dev/null 2>&1
-sleep 1
-locate_window
-[ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] || fail "the client area is ${WIDTH}x${HEIGHT}, not 1024x768"
+game_window_up
 
 # The same moments as the script's: the pointer on Start; a second after Start, before any snowball has rolled
 # into the picture; Escape, and the pointer on the in-game menu's Exit.
